@@ -1,0 +1,24 @@
+#pragma once
+// The application's own title and version: "Tidewell 2.0".
+
+#include <QString>
+
+namespace tidewell {
+
+constexpr int VersionMajor = 2;
+constexpr int VersionMinor = 0;
+
+inline QString applicationTitle() { return QStringLiteral("Tidewell"); }
+
+// The title, one space, major ".", minor: the title of every message box of
+// the main window and the start of its caption.
+inline QString titleAndVersion()
+{
+    return applicationTitle() + QLatin1Char(' ') + QString::number(VersionMajor)
+         + QLatin1Char('.') + QString::number(VersionMinor);
+}
+
+// The host of the maker's web site (download page and FAQ page).
+inline QString makerSite() { return QStringLiteral("https://www.marrowby.example"); }
+
+}  // namespace tidewell

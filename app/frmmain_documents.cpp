@@ -1,0 +1,11 @@
+// Documents and editing: New, Open, Print, the edit commands and toolbars.
+
+#include "app/frmmain.h"
+
+namespace tidewell {
+
+void frmMain::connectDocumentCommands()
+{
+}
+
+}  // namespace tidewell

@@ -1,0 +1,93 @@
+#include "app/qtplatform.h"
+
+#include "app/qtpromptplayer.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QUrl>
+
+namespace tidewell {
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+int QtPlatform::messageBox(QWidget *owner, const QString &text, int style, const QString &title)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setAccessibleName(title);
+    box.setAccessibleDescription(text);
+    switch (style) {
+    case MsgStyle::OkCancelStop:
+        box.setIcon(QMessageBox::Critical);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MsgStyle::OkExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgStyle::YesNoExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    default:
+        return MsgAnswer::Ok;
+    }
+}
+
+bool QtPlatform::launchUrl(const QString &url)
+{
+    // A web address goes as it is; anything else is a local file path.
+    QUrl target(url);
+    const QString scheme = target.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+        && scheme != QLatin1String("mailto") && scheme != QLatin1String("file"))
+        target = QUrl::fromLocalFile(url);
+    return QDesktopServices::openUrl(target);
+}
+
+bool QtPlatform::startProgram(const QString &path)
+{
+    // Started directly, never through a shell, so the path is not interpreted.
+    return QProcess::startDetached(path, {});
+}
+
+PromptPlayer &QtPlatform::promptPlayer()
+{
+    if (!m_player)
+        m_player = std::make_unique<QtPromptPlayer>();
+    return *m_player;
+}
+
+QString QtPlatform::clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtPlatform::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+}  // namespace tidewell

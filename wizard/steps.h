@@ -1,0 +1,27 @@
+#pragma once
+// The six wizard steps: their label captions, directions and prompt files.
+
+#include <QString>
+
+namespace tidewell {
+
+constexpr int FirstStep = 1;
+constexpr int BodyStep = 5;
+constexpr int FinishStep = 6;
+constexpr int StepCount = 6;
+constexpr int StoredStepCount = 5;  // Step 6 has no text of its own
+
+// "Step 1" .. "Step 6".
+QString stepCaption(int step);
+
+// The step a caption names, compared whole and case-sensitive; 0 for
+// anything that is not exactly "Step 1" .. "Step 6".
+int stepFromCaption(const QString &caption);
+
+// The directions shown in lblDirections for a step, lines joined by CR LF.
+QString stepDirections(int step);
+
+// The file name of a step's voice prompt inside the audio folder.
+QString promptFileName(int step);
+
+}  // namespace tidewell
