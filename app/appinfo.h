@@ -18,7 +18,4 @@ inline QString titleAndVersion()
          + QLatin1Char('.') + QString::number(VersionMinor);
 }
 
-// The host of the maker's web site (download page and FAQ page).
-inline QString makerSite() { return QStringLiteral("https://www.marrowby.example"); }
-
 }  // namespace tidewell
