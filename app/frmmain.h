@@ -5,6 +5,7 @@
 
 #include "app/commondialog.h"
 #include "wizard/stepstore.h"
+#include "wizard/textencoding.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -242,15 +243,35 @@ private:
     int m_saveCount = 0;
     int m_msgAnswer = 0;
     QString m_promptFile;  // the player's FileName, kept between opens
+    // The encoding of the opened file (opened-file mode), used to write it
+    // back; UTF-8 without byte-order mark in wizard mode.
+    TextEncoding m_openedFileEncoding;
 
     // --- Page output state ---
+    // Save and Save As: the not-finished question (true: go on), the Save
+    // dialog with its settings and the caption, the page of opened-file
+    // mode, and the write with its announcement.
+    bool confirmUnfinishedSave();
+    void askForPageFile(int saveDialogKind);  // a SaveDialogKind (output/savedialog.h)
+    QByteArray openedFilePage() const;
+    void writeSavedPage(const QString &path, const QByteArray &page);
 
     // --- Markup state ---
+    // The common procedure of the markup commands (frmmain_markup.cpp).
+    // build turns the selected text into its replacement (CR LF line ends).
+    using MarkupBuilder = std::function<QString(const QString &selected)>;
+    // The Step-5 guard: false, after its message, outside Step 5.
+    bool markupStepGuard();
+    // Replaces the selection of Text1 by build(selected text).
+    void replaceSelectionBy(const MarkupBuilder &build);
+    // Guard, replacement, focus back in Text1, spoken confirmation.
+    void runMarkupCommand(const MarkupBuilder &build, const QString &confirmation);
 
     // --- Documents state ---
     bool m_canUndo = false;
 
     // --- Help state ---
+    QPointer<class frmAbout> m_about;  // the About box while it is open
 };
 
 }  // namespace tidewell

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(tidewell::applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2").arg(tidewell::VersionMajor).arg(tidewell::VersionMinor));
-    QApplication::setDesktopFileName(QStringLiteral("tidewell"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tidewell.Tidewell"));
 
     tidewell::MainWindowPaths paths;
     paths.dataFolder = tidewell::programDataFolder();

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace tidewell {
 
+class Registry;
+
 // Message-box styles of the dialog services and their answers.
 namespace MsgStyle {
 constexpr int OkOnly = 0;             // OK, no icon
@@ -106,6 +108,11 @@ public:
 
     // Starts a program (no shell) with a normal window; false on failure.
     virtual bool startProgram(const QString &path) = 0;
+
+    // The system registry, read to find the System Information tool, and a
+    // test whether a file exists there.
+    virtual Registry &registry() = 0;
+    virtual bool fileExists(const QString &path) = 0;
 
     virtual PromptPlayer &promptPlayer() = 0;
 

@@ -1,10 +1,14 @@
+#include "app/fontdialog.h"
 #include "app/qtplatform.h"
 
 namespace tidewell {
 
-std::optional<FontChoice> QtPlatform::showFont(QWidget *, const FontChoice &)
+std::optional<FontChoice> QtPlatform::showFont(QWidget *owner, const FontChoice &initial)
 {
-    return std::nullopt;  // the font dialog comes with the font tag builder
+    FontDialog dialog(initial, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 }  // namespace tidewell

@@ -3,6 +3,9 @@
 // prompts, the desktop's URL handler, the system clipboard and printers.
 
 #include "app/platform.h"
+#include "help/desktopregistry.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -10,6 +13,7 @@ class QPrinter;
 
 namespace tidewell {
 
+class HelpViewer;
 class QtPromptPlayer;
 
 class QtPlatform : public Platform
@@ -27,13 +31,22 @@ public:
     void showHelp(QWidget *owner, const QString &helpFile, int context) override;
     bool launchUrl(const QString &url) override;
     bool startProgram(const QString &path) override;
+    Registry &registry() override;
+    bool fileExists(const QString &path) override;
     PromptPlayer &promptPlayer() override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
 
+    // Printing goes to a PDF file at path from now on, and showPrinter()
+    // confirms without showing a dialog: for tests, which must open none.
+    void usePdfPrinter(const QString &path);
+
 private:
     std::unique_ptr<QtPromptPlayer> m_player;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_printer;  // the one chosen in the print dialog
+    bool m_printerPreset = false;         // set by usePdfPrinter()
+    DesktopRegistry m_registry;
+    QPointer<HelpViewer> m_helpViewer;  // the one help window, while it is open
 };
 
 }  // namespace tidewell

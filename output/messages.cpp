@@ -27,4 +27,20 @@ QString browserFailureMessage()
          + QStringLiteral("Tidewell Help file.");
 }
 
+QString previewNoticeMessage()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Please be patient while your page ") + crlf
+         + QStringLiteral("loads in your default web browser.") + crlf
+         + QStringLiteral("Click OK to continue now.");
+}
+
+QString notFinishedWarningMessage()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("You have not finished all the steps!  ") + crlf
+         + QStringLiteral("Are you sure you want to proceed ") + crlf
+         + QStringLiteral("with this save?");
+}
+
 }  // namespace tidewell

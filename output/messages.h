@@ -13,4 +13,11 @@ QString downloadPageAddress();
 // (Finish, and the maker's web page in the Help menu).
 QString browserFailureMessage();
 
+// "Please be patient ...": shown by Finish before the browser starts.
+QString previewNoticeMessage();
+
+// "You have not finished all the steps!  ...": the question of Save and
+// Save As before Step 6 in wizard mode.
+QString notFinishedWarningMessage();
+
 }  // namespace tidewell

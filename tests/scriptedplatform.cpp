@@ -142,4 +142,10 @@ bool ScriptedPlatform::startProgram(const QString &path)
     return startSucceeds;
 }
 
+bool ScriptedPlatform::fileExists(const QString &path)
+{
+    filesAsked << path;
+    return existingFiles.contains(path);
+}
+
 }  // namespace tidewell::testing

@@ -6,6 +6,7 @@
 // viewer and program starter are recorded for the test to read.
 
 #include "app/platform.h"
+#include "help/memoryregistry.h"
 
 #include <QList>
 #include <QStringList>
@@ -57,6 +58,11 @@ public:
     QStringList startedPrograms;
     RecordingPlayer player;
     QString clipboard;
+    // The registry as the test fills it (empty: no key exists), the files
+    // that exist, and every path whose existence was asked.
+    MemoryRegistry systemRegistry;
+    QStringList existingFiles;
+    QStringList filesAsked;
 
     // --- Outcomes of the unprompted services --------------------------------
     bool launchSucceeds = true;
@@ -73,6 +79,8 @@ public:
     void showHelp(QWidget *owner, const QString &helpFile, int context) override;
     bool launchUrl(const QString &url) override;
     bool startProgram(const QString &path) override;
+    Registry &registry() override { return systemRegistry; }
+    bool fileExists(const QString &path) override;
     PromptPlayer &promptPlayer() override { return player; }
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString &text) override { clipboard = text; }

@@ -1,0 +1,63 @@
+#pragma once
+// The help viewer: Tidewell's help page in a window of its own, opened at
+// the topic of a help context number. It is read and moved through with the
+// keyboard alone: the focus is in the text, Tab goes from link to link,
+// Enter follows one, Alt+Left goes back, F1 to the contents, Escape closes.
+// A help file that cannot be read is reported in the window itself.
+
+#include "help/helpindex.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace tidewell {
+
+class HelpViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QWidget *parent = nullptr);
+
+    // Shows helpFile at the topic of the context number; at the top of the
+    // file when its index does not know the number.
+    void showTopic(const QString &helpFile, int context);
+
+    // Makes the viewer a window of owner's. A viewer asked for from a modal
+    // dialog must belong to that dialog, which blocks every other window;
+    // it goes back to home when the dialog closes.
+    void attachTo(QWidget *owner, QWidget *home);
+
+    QTextBrowser *text() const { return m_text; }
+    // The topic shown: the anchor of the page; empty at the top or while a
+    // problem with the file is reported.
+    QString currentTopic() const;
+    bool isReportingProblem() const { return m_reportingProblem; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void goToContents();
+    void reportProblem(const QString &helpFile, const QString &reason);
+    void placeCaretAt(const QString &anchor);
+    QPushButton *makeButton(const QString &caption, const QString &description);
+
+    QTextBrowser *m_text = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_forward = nullptr;
+    QPushButton *m_contents = nullptr;
+    QPushButton *m_larger = nullptr;
+    QPushButton *m_smaller = nullptr;
+    QPushButton *m_close = nullptr;
+
+    QString m_helpFile;
+    HelpIndex m_index;
+    bool m_reportingProblem = false;
+    QPointer<QWidget> m_home;
+};
+
+}  // namespace tidewell

@@ -1,0 +1,45 @@
+#include "output/stepfile.h"
+
+#include "wizard/textencoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace tidewell {
+
+namespace {
+
+QString decodeStepFile(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return decodeWindows1252(bytes);
+    return text;
+}
+
+}  // namespace
+
+QString stepTextFromFileContent(const QByteArray &content)
+{
+    QByteArray text = content;
+    if (text.endsWith("\r\n"))
+        text.chop(2);
+    return decodeStepFile(text);
+}
+
+std::optional<QString> readStepFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return stepTextFromFileContent(content);
+}
+
+}  // namespace tidewell

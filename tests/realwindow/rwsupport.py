@@ -1,0 +1,430 @@
+"""Helpers of the real-window tests.
+
+They run inside the session that run-in-session.sh prepares (Xvfb, a D-Bus
+session with the accessibility bus, a private home) and see Tidewell the
+way a screen reader does: through AT-SPI. Keys go to the X server with
+xdotool, as if typed. Every wait has a time limit; nothing waits for a
+person.
+"""
+
+import os
+import pty
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+import traceback
+import tty
+
+import pyatspi
+
+
+# Seconds a test may take before it stops itself with a clear message;
+# below the session's limit (run-in-session.sh) and CTest's, so that the
+# test, not a kill from outside, says what it was waiting for.
+TEST_TIME_LIMIT = 130
+
+
+class Failure(Exception):
+    """A check that the rest of the test cannot do without failed."""
+
+
+# --- Reporting -------------------------------------------------------------
+
+class Checks:
+    """Collects named checks, prints each as PASS or FAIL, and gives the
+    exit status at the end."""
+
+    def __init__(self, title):
+        self.title = title
+        self.passed = 0
+        self.failed = []
+        print(f"=== {title} ===")
+
+    def check(self, ok, what, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"PASS: {what}")
+        else:
+            self.failed.append(what)
+            print(f"FAIL: {what}" + (f"\n      {detail}" if detail else ""))
+        return ok
+
+    def require(self, ok, what, detail=""):
+        if not self.check(ok, what, detail):
+            raise Failure(what)
+
+    def run(self, scenario):
+        """Runs scenario(self) and returns the process exit status."""
+        limit = TEST_TIME_LIMIT
+
+        def out_of_time(signum, frame):
+            raise Failure(f"the test took longer than {limit} s")
+
+        signal.signal(signal.SIGALRM, out_of_time)
+        signal.alarm(limit)
+        started = time.monotonic()
+        try:
+            scenario(self)
+        except Failure as stop:
+            if str(stop) not in self.failed:
+                self.failed.append(str(stop))
+                print(f"FAIL: {stop}")
+            print("(the remaining checks were not run)")
+        except Exception as error:
+            traceback.print_exc(file=sys.stdout)
+            self.failed.append(f"the test broke off: {error!r}")
+            print(f"FAIL: the test broke off: {error!r}")
+        finally:
+            signal.alarm(0)
+        seconds = time.monotonic() - started
+        if self.failed:
+            print(f"=== {self.title}: FAILED ({len(self.failed)} of "
+                  f"{self.passed + len(self.failed)} checks failed, {seconds:.1f} s) ===")
+            for what in self.failed:
+                print(f"    failed: {what}")
+            return 1
+        print(f"=== {self.title}: PASSED (all {self.passed} checks, {seconds:.1f} s) ===")
+        return 0
+
+
+def wait_for(probe, timeout, what, interval=0.2):
+    """Calls probe() until it gives a true value, and returns that value.
+    Raises Failure naming `what` when `timeout` seconds pass first; `what`
+    may be a function, asked at that moment, so the message can tell how
+    things stand then. A probe that raises (an accessible object that went
+    away) counts as not yet."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except (Failure, KeyboardInterrupt):
+            raise
+        except Exception:
+            value = None
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            if callable(what):
+                what = what()
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+# --- Environment of the session --------------------------------------------
+
+PROGRAM = os.environ.get("TIDEWELL_PROGRAM", "")
+ARTEFACTS = os.environ.get("TIDEWELL_ARTEFACTS", ".")
+BROWSER_LOG = os.environ.get("TIDEWELL_BROWSER_LOG", "")
+
+
+def scratch_folder():
+    """The program's scratch folder in the private home."""
+    return os.path.join(os.environ["XDG_DATA_HOME"], "tidewell")
+
+
+# --- Keyboard ---------------------------------------------------------------
+
+def press_keys(*keys):
+    """Presses key combinations such as "alt+n" or "Return" on the X server,
+    on whichever window has the keyboard."""
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True, timeout=20)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=60)
+
+
+# --- The accessible tree ----------------------------------------------------
+
+def descendants(root):
+    """Every object under root, depth first (root itself excluded)."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        try:
+            count = node.childCount
+        except Exception:
+            continue
+        children = []
+        for i in range(count):
+            try:
+                child = node.getChildAtIndex(i)
+            except Exception:
+                child = None
+            if child is not None:
+                children.append(child)
+        for child in reversed(children):
+            yield child
+        stack.extend(reversed(children))
+
+
+def role(obj):
+    try:
+        return obj.getRole()
+    except Exception:
+        return None
+
+
+def name(obj):
+    try:
+        return obj.name or ""
+    except Exception:
+        return ""
+
+
+def description(obj):
+    try:
+        return obj.description or ""
+    except Exception:
+        return ""
+
+
+def has_state(obj, state):
+    try:
+        return obj.getState().contains(state)
+    except Exception:
+        return False
+
+
+def text_of(obj):
+    try:
+        return obj.queryText().getText(0, -1)
+    except Exception:
+        return None
+
+
+def press(obj):
+    """Runs the object's "Press" action, as a screen reader's activate
+    command does."""
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, action_name in enumerate(names):
+        if action_name.lower() == "press":
+            if not action.doAction(i):
+                raise Failure(f"the Press action of {name(obj)!r} was refused")
+            return
+    raise Failure(f"{name(obj)!r} has no Press action (it has {names})")
+
+
+# --- The program ------------------------------------------------------------
+
+class Program:
+    """Tidewell, started in the session, and its accessible application."""
+
+    def __init__(self, log_name="program.log"):
+        if not PROGRAM:
+            raise Failure("TIDEWELL_PROGRAM is not set: run through run-in-session.sh")
+        self.log_path = os.path.join(ARTEFACTS, log_name)
+        self._log = open(self.log_path, "w")
+        self.process = subprocess.Popen([PROGRAM], stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=subprocess.STDOUT)
+        self.app = None
+
+    def find_application(self, timeout=30):
+        """Waits until the program's application object is on the
+        accessibility bus, with its main window in it."""
+        def probe():
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended at start-up with status "
+                              f"{self.process.returncode} (log: {self.log_path})")
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == self.process.pid:
+                    if self.main_window(app) is not None:
+                        return app
+            return None
+        self.app = wait_for(probe, timeout, "the program on the accessibility bus")
+        return self.app
+
+    @staticmethod
+    def main_window(app):
+        for i in range(app.childCount):
+            child = app.getChildAtIndex(i)
+            if child is not None and role(child) == pyatspi.ROLE_FRAME \
+                    and name(child).startswith("Tidewell"):
+                return child
+        return None
+
+    def fresh(self):
+        """The application with the client-side cache of names, states and
+        children dropped, so that the next reads ask the program."""
+        self.app.clear_cache()
+        return self.app
+
+    def objects(self):
+        return list(descendants(self.fresh()))
+
+    def find(self, predicate):
+        for obj in descendants(self.fresh()):
+            if predicate(obj):
+                return obj
+        return None
+
+    def find_all(self, predicate):
+        return [obj for obj in descendants(self.fresh()) if predicate(obj)]
+
+    # Objects of the main window, found as a screen reader user finds them.
+
+    def button(self, button_name):
+        return self.find(lambda o: role(o) == pyatspi.ROLE_PUSH_BUTTON and name(o) == button_name)
+
+    def text_box(self):
+        return self.find(lambda o: role(o) == pyatspi.ROLE_TEXT and name(o) == "Text entry area")
+
+    def step_label(self):
+        """The label that shows "Step 1" to "Step 6"."""
+        return self.find(lambda o: role(o) == pyatspi.ROLE_LABEL
+                         and re.fullmatch(r"Step [1-6]", name(o)))
+
+    def current_step(self):
+        label = self.step_label()
+        return name(label) if label is not None else None
+
+    def focused(self):
+        return self.find(lambda o: has_state(o, pyatspi.STATE_FOCUSED))
+
+    def wait_for_step(self, caption, timeout=20):
+        return wait_for(lambda: self.current_step() == caption, timeout,
+                        lambda: f"the step label to read {caption!r} "
+                                f"(it reads {self.current_step()!r})")
+
+    def wait_for_focus(self, timeout=15):
+        """Waits until the window has the keyboard, that is until one of its
+        controls has the focus."""
+        return wait_for(self.focused, timeout, "a control of the window to have the keyboard focus")
+
+    def wait_for_focus_on(self, control_name, timeout=15):
+        """Waits until the control of that name has the keyboard focus."""
+        def probe():
+            focus = self.focused()
+            return focus if focus is not None and name(focus) == control_name else None
+        return wait_for(probe, timeout, lambda: f"the focus to be on {control_name!r} "
+                                                f"(it is on {name(self.focused())!r})")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=10)
+        self._log.close()
+
+
+# --- The screen reader -------------------------------------------------------
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{[^{}]*\})?\s*$")
+
+
+class Orca:
+    """The Orca screen reader, started with its debug log, which holds one
+    "SPEECH OUTPUT:" line for every phrase it speaks.
+
+    Orca writes that log through an ordinary buffered file; given a
+    terminal instead, it writes line by line. So the log goes to a pseudo
+    terminal, and a reader thread copies it to the debug log file and keeps
+    the lines for the test."""
+
+    def __init__(self, debug_log_path, wait_for_others=90):
+        self.debug_log_path = debug_log_path
+        self.lines = []
+        self._lock = threading.Lock()
+        self._wait_for_others = wait_for_others
+        self._master, self._slave = pty.openpty()
+        tty.setraw(self._slave)
+        self._debug_log = open(debug_log_path, "w")
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+        self._output = open(os.path.join(ARTEFACTS, "orca-output.log"), "w")
+        self._launch()
+
+    def _launch(self):
+        self._wait_until_alone(self._wait_for_others)
+        self.process = subprocess.Popen(
+            ["orca", "--debug-file", os.ttyname(self._slave)],
+            stdin=subprocess.DEVNULL, stdout=self._output, stderr=subprocess.STDOUT)
+
+    @staticmethod
+    def _other_orcas():
+        found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                               capture_output=True, text=True)
+        return found.stdout.split()
+
+    def _wait_until_alone(self, timeout):
+        # Orca refuses to start while another Orca of the same user runs,
+        # whatever its display: wait for that one to end.
+        if self._other_orcas():
+            print(f"(another Orca of this user is running, waiting up to {timeout} s)")
+            wait_for(lambda: not self._other_orcas(), timeout,
+                     "another Orca of this user to end (Orca runs once per user)", interval=1)
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            self._debug_log.write(chunk.decode("utf-8", "replace"))
+            self._debug_log.flush()
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            with self._lock:
+                self.lines.extend(line.decode("utf-8", "replace").rstrip("\r") for line in complete)
+        if pending:
+            with self._lock:
+                self.lines.append(pending.decode("utf-8", "replace"))
+
+    def spoken(self):
+        """Everything Orca said so far, one phrase per item."""
+        with self._lock:
+            lines = list(self.lines)
+        return [m.group(1) for m in (SPEECH.search(line) for line in lines) if m]
+
+    def wait_until_up(self, timeout=60, attempts=3):
+        """Orca is up when it has said its first phrase ("Screen reader on").
+        An Orca that gave way to another one started at the same moment
+        (each saw the other) is started again once that one has ended."""
+        for attempt in range(1, attempts + 1):
+            def probe():
+                return self.spoken() or self.process.poll() is not None
+            wait_for(probe, timeout, "Orca to start speaking")
+            if self.spoken():
+                return
+            if attempt == attempts or not self._other_orcas():
+                raise Failure(f"Orca ended with status {self.process.returncode} "
+                              f"(see {os.path.join(ARTEFACTS, 'orca-output.log')})")
+            self._launch()
+
+    def wait_for_phrase(self, predicate, since, timeout, what):
+        """Waits for a phrase spoken after the first `since` phrases that
+        satisfies predicate, and returns it."""
+        def probe():
+            for phrase in self.spoken()[since:]:
+                if predicate(phrase):
+                    return phrase
+            return None
+        return wait_for(probe, timeout, what)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=10)
+        # Closing our end of the terminal ends the reader once Orca's end is
+        # closed too.
+        os.close(self._slave)
+        self._reader.join(timeout=5)
+        os.close(self._master)
+        self._debug_log.close()
+        self._output.close()

@@ -1,0 +1,661 @@
+// New, Open and Print as a user meets them: the confirmations, the Open and
+// Print dialogs as scripted, files on disk, the window's state afterwards
+// and what the screen reader is told.
+
+#include "app/announcer.h"
+#include "app/appinfo.h"
+#include "tests/windowfixture.h"
+#include "wizard/steps.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tidewell;
+using namespace tidewell::testing;
+
+namespace {
+
+const QString notSavedNew = QStringLiteral(
+    "You have not saved your current work!  Click Cancel to \r\n"
+    "save your work first, then choose New again to start \r\n"
+    "a new page.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+const QString recentlySavedNew = QStringLiteral(
+    "Have you recently saved your current work?  Click Cancel to \r\n"
+    "save your work first, then choose New again to start \r\n"
+    "a new page.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+const QString notSavedOpen = QStringLiteral(
+    "You have not saved your current work!  Click Cancel to \r\n"
+    "save your work first, then choose Open again to open \r\n"
+    "a new file.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+const QString recentlySavedOpen = QStringLiteral(
+    "Have you recently saved your current work?  Click Cancel to \r\n"
+    "save your work first, then choose Open again to open \r\n"
+    "a new file.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+
+// Writes a file and opens it through the confirmation and the Open dialog.
+QString openFile(WindowFixture &f, const QString &name, const QByteArray &bytes,
+                 const QString &question = notSavedOpen)
+{
+    const QString path = f.tempPath(name);
+    WindowFixture::writeFile(path, bytes);
+    f.platform().expectMessage(question, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectOpen(path);
+    f.window().cmdOpen_Click();
+    return path;
+}
+
+// Walks from Step 1 to the step, typing a text into every step on the way.
+void typeThroughTo(WindowFixture &f, int step)
+{
+    while (f.window().currentStep() < step) {
+        f.type(QStringLiteral("text %1").arg(f.window().currentStep()));
+        f.window().cmdNext_Click();
+    }
+}
+
+struct CommandStates
+{
+    bool previous, next, finish, print, printMenu, locked;
+    bool operator==(const CommandStates &) const = default;
+};
+
+CommandStates statesOf(WindowFixture &f)
+{
+    frmMain &w = f.window();
+    return {w.cmdPrevious->isEnabled(), w.cmdNext->isEnabled(), w.cmdFinish->isEnabled(),
+            w.cmdPrint->isEnabled(), w.mnuFilePrint->isEnabled(), f.text().isLocked()};
+}
+
+char *toString(const CommandStates &s)
+{
+    return qstrdup(qPrintable(QStringLiteral("previous %1 next %2 finish %3 print %4/%5 locked %6")
+                                  .arg(s.previous).arg(s.next).arg(s.finish).arg(s.print)
+                                  .arg(s.printMenu).arg(s.locked)));
+}
+
+bool allStepTextsEmpty(const frmMain &w)
+{
+    for (int step = 1; step <= 5; ++step) {
+        if (!w.stepStore().stepText(step).isEmpty() || !w.stepStore().pageText(step).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // New
+    void newStartsAFreshStepOne();
+    void newCancelled_data();
+    void newCancelled();
+    void newFromTheKeyboard();
+    void confirmationsAreWordedBySaveCounter();
+    void newAfterOpenEndsOpenedFileMode();
+
+    // Open
+    void openLoadsTheWholeFile_data();
+    void openLoadsTheWholeFile();
+    void openCancelledAtTheQuestion_data();
+    void openCancelledAtTheQuestion();
+    void openCancelledInTheDialog();
+    void openTwiceRaisesTheCounter();
+    void openFromStepSixUnlocksTheBox();
+    void unusableFileChangesNothing_data();
+    void unusableFileChangesNothing();
+    void openedFileIsSavedBackByteForByte_data();
+    void openedFileIsSavedBackByteForByte();
+    void largeFileOpensQuickly();
+
+    // Print
+    void printOutsideStepFiveDoesNothing_data();
+    void printOutsideStepFiveDoesNothing();
+    void printSendsTwoEmptyLinesThenTheText_data();
+    void printSendsTwoEmptyLinesThenTheText();
+    void printCancelledPrintsNothing();
+    void printFailureIsOnlyAnnounced();
+    void printFromTheKeyboard();
+};
+
+// --- New ----------------------------------------------------------------------
+
+void TestDocuments::newStartsAFreshStepOne()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, 6);
+    const QByteArray stepOneFile = WindowFixture::readFile(w.stepStore().stepFilePath(1));
+    QCOMPARE(stepOneFile, QByteArray("text 1\r\n"));
+    f.platform().player.log.clear();
+    QSignalSpy said(w.announcer(), &Announcer::announced);
+
+    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    w.cmdNew_Click();
+
+    QCOMPARE(f.platform().messages.last().title, QStringLiteral("Tidewell 2.0"));
+    QCOMPARE(w.msgAnswer(), MsgAnswer::Ok);
+    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 1"));
+    QCOMPARE(w.lblDirections->text(), stepDirections(1));
+    QVERIFY(f.text().text().isEmpty());
+    QCOMPARE(statesOf(f), (CommandStates{false, true, false, false, false, false}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - New Document"));
+    QCOMPARE(w.openedFileCount(), 0);
+    QCOMPARE(w.saveCount(), 0);
+    QVERIFY(allStepTextsEmpty(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    // No prompt, no file touched.
+    QVERIFY(f.platform().player.log.isEmpty());
+    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), stepOneFile);
+    QCOMPARE(said.size(), 1);
+    QVERIFY(said.at(0).at(0).toString().startsWith(QStringLiteral("New document. Step 1. Type in your metatag")));
+    // The next step stores the new, empty Step 1 over the old file.
+    w.cmdNext_Click();
+    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), QByteArray("\r\n"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::newCancelled_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("finish");
+    // Print is disabled and the box unlocked even though the user cancels.
+    QTest::newRow("Step 1") << 1 << false << true << false;
+    QTest::newRow("Step 5") << 5 << true << true << false;
+    QTest::newRow("Step 6") << 6 << true << false << true;
+}
+
+void TestDocuments::newCancelled()
+{
+    QFETCH(int, step);
+    QFETCH(bool, previous);
+    QFETCH(bool, next);
+    QFETCH(bool, finish);
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, step);
+    if (step < 6)
+        f.type(QStringLiteral("unsaved"));
+    const QString text = f.text().text();
+    const QString caption = w.windowTitle();
+
+    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    w.cmdNew_Click();
+
+    QCOMPARE(w.msgAnswer(), MsgAnswer::Cancel);
+    QCOMPARE(w.currentStep(), step);
+    QCOMPARE(f.text().text(), text);
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(statesOf(f), (CommandStates{previous, next, finish, false, false, false}));
+    if (step > 1)
+        QCOMPARE(w.stepStore().stepText(1), QStringLiteral("text 1"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::newFromTheKeyboard()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("keywords"));
+    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    QTest::keyClick(w.Text1, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(f.text().text().isEmpty());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - New Document"));
+    // The toolbar button runs the same command.
+    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::confirmationsAreWordedBySaveCounter()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, 6);
+    f.platform().expectSave(f.tempPath(QStringLiteral("page.html")));
+    w.cmdSave_Click();
+    QCOMPARE(w.saveCount(), 1);
+
+    // After a Save both commands ask the second wording; Cancel keeps all.
+    f.platform().expectMessage(recentlySavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    w.cmdOpen_Click();
+    f.platform().expectMessage(recentlySavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    w.cmdNew_Click();
+    QCOMPARE(w.saveCount(), 0);
+
+    // New set the counter back: the first wording again.
+    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    w.cmdNew_Click();
+    // Open leaves the counter alone.
+    typeThroughTo(f, 6);
+    f.platform().expectSave(f.tempPath(QStringLiteral("page2.html")));
+    w.cmdSave_Click();
+    openFile(f, QStringLiteral("a.html"), "a\r\n", recentlySavedOpen);
+    QCOMPARE(w.saveCount(), 1);
+    f.platform().expectMessage(recentlySavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    w.cmdOpen_Click();
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::newAfterOpenEndsOpenedFileMode()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    openFile(f, QStringLiteral("old.html"), "<p>caf\xE9</p>\r\n");
+    QCOMPARE(w.openedFileCount(), 1);
+    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    w.cmdNew_Click();
+    QCOMPARE(w.openedFileCount(), 0);
+
+    // A fresh wizard: Previous comes with Step 2, and Save assembles a page
+    // from the steps instead of writing the box back.
+    typeThroughTo(f, 2);
+    QVERIFY(w.cmdPrevious->isEnabled());
+    typeThroughTo(f, 6);
+    w.cmdPrevious_Click();
+    QVERIFY(w.cmdPrevious->isEnabled());
+    w.cmdNext_Click();
+    const QString saved = f.tempPath(QStringLiteral("new.html"));
+    f.platform().expectSave(saved);
+    w.cmdSave_Click();
+    const QByteArray page = WindowFixture::readFile(saved);
+    QVERIFY2(page.startsWith("<HTML>"), page.constData());
+    QVERIFY(page.contains("text 5"));
+    VERIFY_SCRIPT(f);
+}
+
+// --- Open -----------------------------------------------------------------------
+
+void TestDocuments::openLoadsTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("page") << QByteArray("<HTML>\r\n<HEAD>\r\n<Title>t</Title>\r\n</HTML>\r\n")
+                          << QStringLiteral("<HTML>\r\n<HEAD>\r\n<Title>t</Title>\r\n</HTML>\r\n") << 4;
+    QTest::newRow("empty file") << QByteArray() << QString() << 0;
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringLiteral("a\r\nb\r\n") << 2;
+    QTest::newRow("LF only") << QByteArray("one\ntwo\n") << QStringLiteral("one\ntwo\n\r\n") << 1;
+    QTest::newRow("lone CR") << QByteArray("one\rtwo") << QStringLiteral("one\r\ntwo\r\n") << 2;
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF\xE2\x80\x9Chi\xE2\x80\x9D\r\n")
+                                    << QStringLiteral("\u201Chi\u201D\r\n") << 1;
+    QTest::newRow("Windows-1252") << QByteArray("\x93hi\x94 \x80\r\n") << QStringLiteral("\u201Chi\u201D \u20AC\r\n") << 1;
+}
+
+void TestDocuments::openLoadsTheWholeFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, 3);
+    f.platform().player.log.clear();
+    QSignalSpy said(w.announcer(), &Announcer::announced);
+
+    const QString path = openFile(f, QStringLiteral("page.html"), bytes);
+
+    QCOMPARE(f.text().text(), text);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
+    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 5"));
+    QCOMPARE(w.lblDirections->text(), stepDirections(5));
+    QCOMPARE(statesOf(f), (CommandStates{false, true, false, true, true, false}));
+    QCOMPARE(w.openedFileCount(), 1);
+    QCOMPARE(w.saveCount(), 0);
+    QCOMPARE(w.msgAnswer(), MsgAnswer::Ok);
+    QCOMPARE(w.commonDialog().fileName, path);
+    QVERIFY(allStepTextsEmpty(w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QVERIFY(f.platform().player.log.isEmpty());
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(),
+             QStringLiteral("Opened %1, %2 line%3. Step 5.").arg(path).arg(lines).arg(lines == 1 ? "" : "s"));
+
+    // The dialog was shown as the command sets it up.
+    QCOMPARE(f.platform().openRequests.size(), 1);
+    const FileDialogRequest &r = f.platform().openRequests.first();
+    QCOMPARE(r.title, QStringLiteral("Open"));
+    QCOMPARE(r.filter, QStringLiteral("HTML Files (*.htm; *.html)|*.htm; *.html|Text files (*.txt)|*.txt|All Files (*.*)|*.*"));
+    QCOMPARE(r.filterIndex, 1);
+    QCOMPARE(r.flags, 16);
+    QCOMPARE(r.initDir, QStringLiteral(".\\"));
+    QCOMPARE(r.helpFile, w.helpFilePath());
+    QCOMPARE(r.helpContext, 4);
+    QCOMPARE(w.commonDialog().helpCommand, 1);
+
+    // The loaded text is no edit: Undo leaves it.
+    QTest::keyClick(w.Text1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.text().text(), text);
+    // In opened-file mode the wizard never goes back before Step 5.
+    w.cmdNext_Click();
+    QVERIFY(w.cmdPrevious->isEnabled());
+    w.cmdPrevious_Click();
+    QCOMPARE(w.currentStep(), 5);
+    QVERIFY(!w.cmdPrevious->isEnabled());
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::openCancelledAtTheQuestion_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("finish");
+    // Print is enabled and the box unlocked even though the user cancels.
+    QTest::newRow("Step 3") << 3 << true << true << false;
+    QTest::newRow("Step 6") << 6 << true << false << true;
+}
+
+void TestDocuments::openCancelledAtTheQuestion()
+{
+    QFETCH(int, step);
+    QFETCH(bool, previous);
+    QFETCH(bool, next);
+    QFETCH(bool, finish);
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, step);
+    const QString text = f.text().text();
+    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    w.cmdOpen_Click();
+    QCOMPARE(w.msgAnswer(), MsgAnswer::Cancel);
+    QCOMPARE(w.currentStep(), step);
+    QCOMPARE(f.text().text(), text);
+    QCOMPARE(statesOf(f), (CommandStates{previous, next, finish, true, true, false}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
+    QCOMPARE(w.openedFileCount(), 0);
+    QVERIFY(f.platform().openRequests.isEmpty());
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::openCancelledInTheDialog()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, 2);
+    f.type(QStringLiteral("description"));
+    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectOpen(std::nullopt);
+    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QTest::keyClick(w.Text1, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.platform().openRequests.size(), 1);
+    QCOMPARE(w.currentStep(), 2);
+    QCOMPARE(f.text().text(), QStringLiteral("description"));
+    QCOMPARE(w.stepStore().stepText(1), QStringLiteral("text 1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
+    QCOMPARE(w.openedFileCount(), 0);
+    QVERIFY(w.commonDialog().fileName.isEmpty());
+    QCOMPARE(statesOf(f), (CommandStates{true, true, false, true, true, false}));
+    QCOMPARE(said.size(), 0);
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::openTwiceRaisesTheCounter()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    openFile(f, QStringLiteral("first.html"), "first\r\n");
+    f.type(QStringLiteral("edited "));
+    const QString second = openFile(f, QStringLiteral("second.txt"), "second\r\n");
+    QCOMPARE(w.openedFileCount(), 2);
+    QCOMPARE(f.text().text(), QStringLiteral("second\r\n"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + second);
+    QCOMPARE(w.commonDialog().fileName, second);
+    // The toolbar button and the menu run the same command.
+    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    QTest::mouseClick(w.cmdOpen, Qt::LeftButton);
+    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    w.mnuFileOpen->trigger();
+    QCOMPARE(w.openedFileCount(), 2);
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::openFromStepSixUnlocksTheBox()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, 6);
+    QVERIFY(f.text().isLocked());
+    openFile(f, QStringLiteral("page.html"), "<p>body</p>\r\n");
+    QCOMPARE(w.currentStep(), 5);
+    QCOMPARE(statesOf(f), (CommandStates{false, true, false, true, true, false}));
+    f.type(QStringLiteral("x"));
+    QCOMPARE(f.text().text(), QStringLiteral("x<p>body</p>\r\n"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::unusableFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("binary") << "binary" << "Not opened: the file holds binary data";
+    QTest::newRow("too large") << "large" << "Not opened: the file is larger than 64 MB";
+    QTest::newRow("missing") << "missing" << "Not opened: the file could not be read";
+}
+
+void TestDocuments::unusableFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    WindowFixture f;
+    frmMain &w = f.window();
+    const QString first = openFile(f, QStringLiteral("first.html"), "<p>first</p>\r\n");
+    f.type(QStringLiteral("more "));
+    const QString text = f.text().text();
+
+    const QString bad = f.tempPath(QStringLiteral("bad.html"));
+    const QByteArray badBytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    if (kind == QLatin1String("binary")) {
+        WindowFixture::writeFile(bad, badBytes);
+    } else if (kind == QLatin1String("large")) {
+        QFile big(bad);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024 + 1));
+    }
+    const QByteArray badBefore = WindowFixture::readFile(bad);
+    QSignalSpy announced(w.announcer(), &Announcer::announced);
+    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectOpen(bad);
+    w.cmdOpen_Click();
+
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.at(0).at(0).toString(), said);
+    QCOMPARE(f.platform().messages.size(), 2);  // the two confirmations, nothing more
+    QCOMPARE(f.text().text(), text);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + first);
+    QCOMPARE(w.openedFileCount(), 1);
+    QCOMPARE(w.currentStep(), 5);
+    QCOMPARE(w.commonDialog().fileName, first);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+    // Save still writes the text back to the file it came from, and the
+    // refused file is left as it was.
+    w.cmdSave_Click();
+    QCOMPARE(WindowFixture::readFile(first), QByteArray("more <p>first</p>\r\n\r\n"));
+    if (kind != QLatin1String("large"))
+        QCOMPARE(WindowFixture::readFile(bad), badBefore);
+    else
+        QCOMPARE(QFileInfo(bad).size(), 64 * 1024 * 1024 + 1);
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::openedFileIsSavedBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("Windows-1252")
+        << QByteArray("<p>\x93" "caf\xE9\x94 \x80 \x81\xFF</p>\r\n")
+        << QByteArray("<p>\x93" "caf\xE9\x94 \x80 \x81\xFF</p>\r\n\r\n");
+    QTest::newRow("UTF-8 with BOM")
+        << QByteArray("\xEF\xBB\xBF<p>\xE2\x80\x94 \xF0\x9F\x98\x80</p>\r\n")
+        << QByteArray("\xEF\xBB\xBF<p>\xE2\x80\x94 \xF0\x9F\x98\x80</p>\r\n\r\n");
+    QTest::newRow("UTF-8") << QByteArray("a\r\n\r\nb\r\n") << QByteArray("a\r\n\r\nb\r\n\r\n");
+    QTest::newRow("LF only keeps its LFs") << QByteArray("a\nb\n") << QByteArray("a\nb\n\r\n\r\n");
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n\r\n");
+    QTest::newRow("empty") << QByteArray() << QByteArray("\r\n");
+}
+
+void TestDocuments::openedFileIsSavedBackByteForByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    WindowFixture f;
+    const QString path = openFile(f, QStringLiteral("page.html"), bytes);
+    f.window().cmdSave_Click();  // opened-file mode: no question, no dialog
+    QCOMPARE(WindowFixture::readFile(path), saved);
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::largeFileOpensQuickly()
+{
+    // About 50 MB of page: set into the box once, not line by line.
+    WindowFixture f;
+    const QByteArray line("<p>A paragraph of a long page, with <B>some</B> markup in it.</p>\r\n");
+    QByteArray page;
+    page.reserve(50 * 1024 * 1024 + line.size());
+    while (page.size() < 50 * 1024 * 1024)
+        page.append(line);
+    const qsizetype lines = page.size() / line.size();
+    const QString path = f.tempPath(QStringLiteral("large.html"));
+    WindowFixture::writeFile(path, page);
+    const qsizetype bytes = page.size();
+    page = QByteArray();
+
+    QElapsedTimer timer;
+    timer.start();
+    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectOpen(path);
+    f.window().cmdOpen_Click();
+    const qint64 ms = timer.elapsed();
+    qInfo("opened %lld bytes in %lld ms", qint64(bytes), ms);
+    QCOMPARE(f.window().currentStep(), 5);
+    QCOMPARE(f.text().document()->blockCount(), int(lines) + 1);
+    // Generous for a loaded test machine and a debug build; a text built
+    // line by line takes minutes.
+    QVERIFY2(ms < 20000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    VERIFY_SCRIPT(f);
+}
+
+// --- Print ----------------------------------------------------------------------
+
+void TestDocuments::printOutsideStepFiveDoesNothing_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("Step 1") << 1;
+    QTest::newRow("Step 4") << 4;
+    QTest::newRow("Step 6") << 6;
+}
+
+void TestDocuments::printOutsideStepFiveDoesNothing()
+{
+    QFETCH(int, step);
+    WindowFixture f;
+    frmMain &w = f.window();
+    typeThroughTo(f, step);
+    w.cmdPrint_Click();
+    if (step == 6) {
+        // Enabled there, and still nothing.
+        QVERIFY(w.mnuFilePrint->isEnabled());
+        QTest::keyClick(w.Text1, Qt::Key_P, Qt::ControlModifier);
+        QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    }
+    QVERIFY(f.platform().printRequests.isEmpty());
+    QVERIFY(f.platform().printedJobs.isEmpty());
+    VERIFY_SCRIPT(f);  // no dialog was shown
+}
+
+void TestDocuments::printSendsTwoEmptyLinesThenTheText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("empty text: three empty lines") << "" << QStringList{"", "", ""};
+    QTest::newRow("one line") << "<p>Hello</p>" << QStringList{"", "", "<p>Hello</p>"};
+    QTest::newRow("lines") << "<H1>a</H1>\nb\n" << QStringList{"", "", "<H1>a</H1>", "b", ""};
+}
+
+void TestDocuments::printSendsTwoEmptyLinesThenTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, printed);
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.goToStep(5);
+    f.type(typed);
+    f.platform().expectPrinter(true);
+    w.cmdPrint_Click();
+    QCOMPARE(f.platform().printedJobs, QList<QStringList>{printed});
+    const PrintRequest &r = f.platform().printRequests.first();
+    QCOMPARE(r.title, QStringLiteral("Print"));
+    QCOMPARE(r.flags, 2048);
+    QCOMPARE(r.helpFile, w.helpFilePath());
+    QCOMPARE(r.helpContext, 4);
+    QCOMPARE(w.commonDialog().helpCommand, 1);
+    QVERIFY(w.commonDialog().cancelError);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::printCancelledPrintsNothing()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.goToStep(5);
+    f.type(QStringLiteral("body"));
+    QSignalSpy said(w.announcer(), &Announcer::announced);
+    f.platform().expectPrinter(false);
+    w.mnuFilePrint->trigger();
+    QVERIFY(f.platform().printedJobs.isEmpty());
+    QCOMPARE(said.size(), 0);
+    QCOMPARE(f.text().text(), QStringLiteral("body"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::printFailureIsOnlyAnnounced()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.goToStep(5);
+    f.platform().printSucceeds = false;
+    QSignalSpy said(w.announcer(), &Announcer::announced);
+    f.platform().expectPrinter(true);
+    w.cmdPrint_Click();
+    QCOMPARE(f.platform().printedJobs.size(), 1);
+    QVERIFY(f.platform().messages.isEmpty());
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Not printed: the printer reported an error"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestDocuments::printFromTheKeyboard()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    // Disabled at start: Ctrl+P does nothing.
+    QTest::keyClick(w.Text1, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(f.platform().printRequests.isEmpty());
+    f.goToStep(5);
+    f.type(QStringLiteral("x"));
+    f.platform().expectPrinter(true);
+    QTest::keyClick(w.Text1, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(f.platform().printedJobs, (QList<QStringList>{{"", "", "x"}}));
+    f.platform().expectPrinter(true);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    QCOMPARE(f.platform().printedJobs.size(), 2);
+    VERIFY_SCRIPT(f);
+}
+
+QTEST_MAIN(TestDocuments)
+#include "tst_documents.moc"

@@ -1,0 +1,493 @@
+// The edit commands, the single-step Undo, the toolbar switches and Exit as
+// a user meets them: real key presses and button clicks on the window.
+
+#include "app/announcer.h"
+#include "tests/windowfixture.h"
+#include "wizard/linebreaks.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace tidewell;
+using namespace tidewell::testing;
+
+namespace {
+
+const QString newQuestion = QStringLiteral(
+    "You have not saved your current work!  Click Cancel to \r\n"
+    "save your work first, then choose New again to start \r\n"
+    "a new page.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+const QString openQuestion = QStringLiteral(
+    "You have not saved your current work!  Click Cancel to \r\n"
+    "save your work first, then choose Open again to open \r\n"
+    "a new file.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+
+void ctrl(QWidget *w, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
+{
+    QTest::keyClick(w, key, Qt::ControlModifier | more);
+}
+
+// Selects characters from..to of the box (no line breaks in between).
+void select(TextBox &box, int from, int to)
+{
+    QTextCursor c = box.textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+}
+
+}  // namespace
+
+class TestEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Text box
+    void textKeepsItsLineEnds_data();
+    void textKeepsItsLineEnds();
+    void qtUndoStackIsOff();
+
+    // Undo
+    void undoTwiceReturnsTheText_data();
+    void undoTwiceReturnsTheText();
+    void undoAtStartUpDoesNothing();
+    void undoAfterAStepChangeDoesNothing();
+    void undoReversesOnlyTheLastEdit();
+    void undoOfCommandEdits();
+    void undoOfMarkup();
+    void undoOfAReplacedWholeText();
+    void redoKeysDoNothing();
+
+    // Clipboard
+    void copyWithNothingSelectedLeavesEmptyText();
+    void cutMovesTheSelection();
+    void pasteReplacesTheSelection_data();
+    void pasteReplacesTheSelection();
+    void lockedBoxKeepsItsText();
+    void otherClipboardKeysGoTheWindowsWay();
+    void selectAllSelectsTheWholeText();
+
+    // Toolbars and Exit
+    void toolbarTogglesTwice_data();
+    void toolbarTogglesTwice();
+    void shortcutsWorkWithToolbarsHidden();
+    void exitEndsAtOnce();
+};
+
+// --- Text box ------------------------------------------------------------------
+
+void TestEditing::textKeepsItsLineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("lines") << "a\r\nb\r\n";
+    QTest::newRow("lone LF stays a character") << "a\nb\n\r\n";
+    QTest::newRow("no-break space") << "a\u00A0b";
+    QTest::newRow("empty lines") << "\r\n\r\n\r\n";
+}
+
+void TestEditing::textKeepsItsLineEnds()
+{
+    QFETCH(QString, text);
+    WindowFixture f;
+    f.text().setText(text);
+    QCOMPARE(f.text().text(), text);
+    // The in-place conversion of a moved text gives the very same box.
+    QCOMPARE(f.text().document()->toRawText(),
+             QString(toBoxText(text)).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
+    QString moved = text;
+    f.text().setText(std::move(moved));
+    QCOMPARE(f.text().text(), text);
+}
+
+void TestEditing::qtUndoStackIsOff()
+{
+    WindowFixture f;
+    f.type(QStringLiteral("abc"));
+    QVERIFY(!f.text().document()->isUndoRedoEnabled());
+    QVERIFY(!f.text().document()->isUndoAvailable());
+}
+
+// --- Undo --------------------------------------------------------------------------
+
+void TestEditing::undoTwiceReturnsTheText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+Z") << "key";
+    QTest::newRow("toolbar button") << "button";
+    QTest::newRow("menu item") << "menu";
+}
+
+void TestEditing::undoTwiceReturnsTheText()
+{
+    QFETCH(QString, how);
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("metatag"));
+    auto undo = [&] {
+        if (how == QLatin1String("key"))
+            ctrl(w.Text1, Qt::Key_Z);
+        else if (how == QLatin1String("button"))
+            QTest::mouseClick(w.cmdUndo, Qt::LeftButton);
+        else
+            w.mnuEditUndo->trigger();
+    };
+    undo();
+    QCOMPARE(f.text().text(), QString());
+    undo();
+    QCOMPARE(f.text().text(), QStringLiteral("metatag"));
+    undo();
+    QCOMPARE(f.text().text(), QString());
+    if (how == QLatin1String("button"))
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QVERIFY(f.platform().messages.isEmpty());
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::undoAtStartUpDoesNothing()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    ctrl(w.Text1, Qt::Key_Z);
+    QTest::mouseClick(w.cmdUndo, Qt::LeftButton);
+    QVERIFY(f.text().text().isEmpty());
+    QVERIFY(!f.text().canUndo());
+    QVERIFY(f.platform().messages.isEmpty());
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::undoAfterAStepChangeDoesNothing()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("keywords"));
+    w.cmdNext_Click();
+    ctrl(w.Text1, Qt::Key_Z);
+    QVERIFY(f.text().text().isEmpty());
+    w.cmdPrevious_Click();
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("keywords"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::undoReversesOnlyTheLastEdit()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("one"));
+    // Moving the caret ends the typing run.
+    QTest::keyClick(w.Text1, Qt::Key_Left);
+    f.type(QStringLiteral("XY"));
+    QCOMPARE(f.text().text(), QStringLiteral("onXYe"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("one"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("onXYe"));
+
+    // Typing and backspacing over it is one run; Enter is typed too.
+    f.text().setText(QString());
+    f.type(QStringLiteral("ab\ncd"));
+    QTest::keyClick(w.Text1, Qt::Key_Backspace);
+    QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QString());
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::undoOfCommandEdits()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("hello world"));
+    // Cut "world" (the typing run ends with the selection).
+    select(f.text(), 6, 11);
+    ctrl(w.Text1, Qt::Key_X);
+    QCOMPARE(f.text().text(), QStringLiteral("hello "));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("hello world"));
+    QCOMPARE(f.text().selText(), QStringLiteral("world"));  // the restored text is selected
+
+    // A paste is its own edit, also right after typing.
+    f.platform().clipboard = QStringLiteral("there");
+    QTest::keyClick(w.Text1, Qt::Key_End);
+    f.type(QStringLiteral(", "));
+    ctrl(w.Text1, Qt::Key_V);
+    QCOMPARE(f.text().text(), QStringLiteral("hello world, there"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("hello world, "));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::undoOfMarkup()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.goToStep(5);
+    f.type(QStringLiteral("bold"));
+    QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Text1, Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(f.text().text() != QStringLiteral("bold"));
+    QVERIFY(f.text().text().contains(QStringLiteral("bold")));
+    const QString marked = f.text().text();
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("bold"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), marked);
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::undoOfAReplacedWholeText()
+{
+    // Select All and a typed letter replace a long text; Undo brings it all
+    // back, although each edit is kept as a range and not as a copy.
+    WindowFixture f;
+    frmMain &w = f.window();
+    QString longText;
+    for (int i = 0; i < 20000; ++i)
+        longText += QStringLiteral("line %1 of a long page\r\n").arg(i);
+    f.text().setText(longText);
+    ctrl(w.Text1, Qt::Key_A);
+    f.type(QStringLiteral("x"));
+    QCOMPARE(f.text().text(), QStringLiteral("x"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), longText);
+
+    // Far into the text, a word deleted with Ctrl+Backspace comes back.
+    QTextCursor c = f.text().textCursor();
+    c.setPosition(int(f.text().document()->characterCount()) - 10);
+    f.text().setTextCursor(c);
+    const QString before = f.text().text();
+    ctrl(w.Text1, Qt::Key_Backspace);
+    QVERIFY(f.text().text() != before);
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), before);
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::redoKeysDoNothing()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("ab"));
+    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(w.Text1, Qt::Key_Y);
+    QVERIFY(f.text().text().isEmpty());
+    ctrl(w.Text1, Qt::Key_Z, Qt::ShiftModifier);
+    QVERIFY(f.text().text().isEmpty());
+    VERIFY_SCRIPT(f);
+}
+
+// --- Clipboard ------------------------------------------------------------------
+
+void TestEditing::copyWithNothingSelectedLeavesEmptyText()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("abc"));
+    f.platform().clipboard = QStringLiteral("old");
+    ctrl(w.Text1, Qt::Key_C);
+    QCOMPARE(f.platform().clipboard, QString());
+    f.platform().clipboard = QStringLiteral("old");
+    QTest::mouseClick(w.cmdCut, Qt::LeftButton);
+    QCOMPARE(f.platform().clipboard, QString());
+    QCOMPARE(f.text().text(), QStringLiteral("abc"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::cutMovesTheSelection()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.text().setText(QStringLiteral("<p>one\r\ntwo</p>"));
+    select(f.text(), 3, 10);  // "one", line break, "two"
+    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    // The clipboard of this desktop takes LF line ends.
+    QCOMPARE(f.platform().clipboard, QStringLiteral("one\ntwo"));
+    QCOMPARE(f.text().text(), QStringLiteral("<p>one\r\ntwo</p>"));
+    w.mnuEditCut->trigger();
+    QCOMPARE(f.platform().clipboard, QStringLiteral("one\ntwo"));
+    QCOMPARE(f.text().text(), QStringLiteral("<p></p>"));
+    // And back, as lines of the box again.
+    QTest::mouseClick(w.cmdPaste, Qt::LeftButton);
+    QCOMPARE(f.text().text(), QStringLiteral("<p>one\r\ntwo</p>"));
+    QCOMPARE(f.text().document()->blockCount(), 2);
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::pasteReplacesTheSelection_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("no text on the clipboard deletes the selection") << "" << "ad";
+    QTest::newRow("text") << "XY" << "aXYd";
+    QTest::newRow("lines from another program") << "1\n2" << "a1\r\n2d";
+    QTest::newRow("lines from a Windows program") << "1\r\n2" << "a1\r\n2d";
+}
+
+void TestEditing::pasteReplacesTheSelection()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QString, result);
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.text().setText(QStringLiteral("abcd"));
+    select(f.text(), 1, 3);
+    f.platform().clipboard = clipboard;
+    ctrl(w.Text1, Qt::Key_V);
+    QCOMPARE(f.text().text(), result);
+    QVERIFY(!f.text().textCursor().hasSelection());
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::lockedBoxKeepsItsText()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.goToStep(6);
+    QVERIFY(f.text().isLocked());
+    f.platform().clipboard = QStringLiteral("pasted");
+    ctrl(w.Text1, Qt::Key_V);
+    QTest::mouseClick(w.cmdPaste, Qt::LeftButton);
+    QVERIFY(f.text().text().isEmpty());
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::otherClipboardKeysGoTheWindowsWay()
+{
+    // Shift+Insert and Shift+Delete use the same clipboard as Ctrl+V and
+    // Ctrl+X, and their edits can be undone.
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.text().setText(QStringLiteral("abc"));
+    select(f.text(), 0, 1);
+    QTest::keyClick(w.Text1, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(f.platform().clipboard, QStringLiteral("a"));
+    QCOMPARE(f.text().text(), QStringLiteral("bc"));
+    QTest::keyClick(w.Text1, Qt::Key_End);
+    QTest::keyClick(w.Text1, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(f.text().text(), QStringLiteral("bca"));
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("bc"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::selectAllSelectsTheWholeText()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.text().setText(QStringLiteral("one\r\ntwo"));
+    ctrl(w.Text1, Qt::Key_A);
+    QCOMPARE(f.text().selText(), QStringLiteral("one\r\ntwo"));
+    QCOMPARE(f.text().textCursor().selectionStart(), 0);
+    // From the menu the focus stays where it is.
+    w.cmdNext->setFocus();
+    f.text().moveCursor(QTextCursor::Start);
+    w.mneEditSelectAll->trigger();
+    QCOMPARE(f.text().selText(), QStringLiteral("one\r\ntwo"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdNext));
+    VERIFY_SCRIPT(f);
+}
+
+// --- Toolbars and Exit -----------------------------------------------------------
+
+void TestEditing::toolbarTogglesTwice_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Edit toolbar") << "mnuEditEdToolbar" << "Frame2" << int(Qt::Key_E);
+    QTest::newRow("Format toolbar") << "mnuEditFormat" << "Frame1" << int(Qt::Key_F);
+}
+
+void TestEditing::toolbarTogglesTwice()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, frame);
+    QFETCH(int, key);
+    WindowFixture f;
+    frmMain &w = f.window();
+    auto *action = w.findChild<QAction *>(item);
+    auto *toolbar = w.findChild<QFrame *>(frame);
+    QVERIFY(action && toolbar);
+    QSignalSpy said(w.announcer(), &Announcer::announced);
+
+    ctrl(w.Text1, Qt::Key(key));
+    QVERIFY(!action->isChecked());
+    QVERIFY(toolbar->isHidden());
+    QCOMPARE(said.last().at(0).toString(), toolbar->accessibleName() + QStringLiteral(" hidden"));
+    ctrl(w.Text1, Qt::Key(key));
+    QVERIFY(action->isChecked());
+    QVERIFY(toolbar->isVisible());
+
+    // Chosen from the menu, the item goes the same way.
+    action->trigger();
+    QVERIFY(!action->isChecked());
+    QVERIFY(toolbar->isHidden());
+    action->trigger();
+    QVERIFY(action->isChecked());
+    QVERIFY(toolbar->isVisible());
+
+    // A focused toolbar button hands the focus to the text box when hidden.
+    auto *button = toolbar->findChildren<QPushButton *>().first();
+    button->setFocus();
+    action->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::shortcutsWorkWithToolbarsHidden()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    ctrl(w.Text1, Qt::Key_E);
+    ctrl(w.Text1, Qt::Key_F);
+    QVERIFY(w.Frame1->isHidden() && w.Frame2->isHidden());
+
+    f.type(QStringLiteral("abc"));
+    ctrl(w.Text1, Qt::Key_A);
+    ctrl(w.Text1, Qt::Key_C);
+    QCOMPARE(f.platform().clipboard, QStringLiteral("abc"));
+    ctrl(w.Text1, Qt::Key_X);
+    QVERIFY(f.text().text().isEmpty());
+    ctrl(w.Text1, Qt::Key_Z);
+    QCOMPARE(f.text().text(), QStringLiteral("abc"));
+    QTest::keyClick(w.Text1, Qt::Key_End);
+    ctrl(w.Text1, Qt::Key_V);
+    QCOMPARE(f.text().text(), QStringLiteral("abcabc"));
+
+    // The commands of the hidden Edit toolbar's buttons are still there.
+    f.platform().expectMessage(openQuestion, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    ctrl(w.Text1, Qt::Key_O);
+    f.platform().expectMessage(newQuestion, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
+    ctrl(w.Text1, Qt::Key_N);
+    QCOMPARE(f.text().text(), QStringLiteral("abcabc"));
+    VERIFY_SCRIPT(f);
+}
+
+void TestEditing::exitEndsAtOnce()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    f.type(QStringLiteral("never stored"));
+    f.platform().player.log.clear();
+    ctrl(w.Text1, Qt::Key_Q);
+    QVERIFY(!w.isVisible());
+    QVERIFY(f.platform().messages.isEmpty());
+    QCOMPARE(f.platform().player.log, QStringList{QStringLiteral("close")});
+    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), QByteArray("<missing>"));
+    VERIFY_SCRIPT(f);
+}
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
