@@ -44,7 +44,12 @@ int QtPlatform::messageBox(QWidget *owner, const QString &text, int style, const
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
-    switch (box.exec()) {
+    const int button = box.exec();
+    // Without a window manager nobody hands the keyboard back to the owner
+    // when the box closes; do it here so the focus is never lost.
+    if (owner)
+        owner->window()->activateWindow();
+    switch (button) {
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;
     case QMessageBox::Yes:

@@ -19,7 +19,8 @@ WindowFixture::WindowFixture(bool withScratchFolder)
     m_window = std::make_unique<frmMain>(m_platform, paths);
     m_window->show();
     m_window->activateWindow();
-    QTest::qWaitForWindowActive(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the test window did not become active");
     m_window->Text1->setFocus();
 }
 
