@@ -403,15 +403,12 @@ void frmMain::showStep(int step)
     lblStep->setText(stepCaption(step));
     lblDirections->setText(stepDirections(step));
     // Coming back to the box, a screen reader reads where the user is.
-    Text1->setAccessibleDescription(stepCaption(step) + QStringLiteral(". ")
-                                    + QString(stepDirections(step)).replace(QStringLiteral("\r\n"), QString()));
+    Text1->setAccessibleDescription(spokenStep(step));
 }
 
 void frmMain::announceStep()
 {
-    const int step = currentStep();
-    m_announcer->announce(stepCaption(step) + QStringLiteral(". ")
-                          + QString(stepDirections(step)).replace(QStringLiteral("\r\n"), QString()));
+    m_announcer->announce(spokenStep(currentStep()));
 }
 
 void frmMain::OpenSoundWAVE()

@@ -56,13 +56,6 @@ QString linesSaid(qsizetype lines)
     return lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines);
 }
 
-// The step as the step machine announces it: caption, then directions.
-QString stepSaid(int step)
-{
-    return stepCaption(step) + QStringLiteral(". ")
-         + QString(stepDirections(step)).replace(QStringLiteral("\r\n"), QString());
-}
-
 // Shows or hides a toolbar by its menu item's check mark, which then
 // follows the toolbar. Hiding a toolbar only hides it: its commands stay
 // on the menus and their keys.
@@ -144,7 +137,7 @@ void frmMain::cmdNew_Click()
     m_saveCount = 0;
     m_openedFileEncoding = TextEncoding();
     setWindowTitle(titleAndVersion() + QStringLiteral(" - ") + newDocumentCaption());
-    m_announcer->announce(QStringLiteral("New document. ") + stepSaid(FirstStep));
+    m_announcer->announce(QStringLiteral("New document. ") + spokenStep(FirstStep));
 }
 
 // --- Open -----------------------------------------------------------------

@@ -63,6 +63,12 @@ QString stepDirections(int step)
     }
 }
 
+QString spokenStep(int step)
+{
+    return stepCaption(step) + QStringLiteral(". ")
+         + stepDirections(step).remove(QStringLiteral("\r\n"));
+}
+
 QString promptFileName(int step)
 {
     return QStringLiteral("step%1.wav").arg(step);

@@ -21,6 +21,10 @@ int stepFromCaption(const QString &caption);
 // The directions shown in lblDirections for a step, lines joined by CR LF.
 QString stepDirections(int step);
 
+// The step as a screen reader says it: "Step 2. " and the directions as
+// one line (their line breaks are only for the label's layout).
+QString spokenStep(int step);
+
 // The file name of a step's voice prompt inside the audio folder.
 QString promptFileName(int step);
 
