@@ -11,7 +11,11 @@ QStringList splitPatterns(const QString &patterns)
     QStringList list;
     for (const QString &p : patterns.split(QLatin1Char(';'))) {
         const QString trimmed = p.trimmed();
-        if (!trimmed.isEmpty())
+        // "*.*" means every file on the system the filters were written
+        // for; here it would hide the names without a dot.
+        if (trimmed == QLatin1String("*.*"))
+            list << QStringLiteral("*");
+        else if (!trimmed.isEmpty())
             list << trimmed;
     }
     return list;

@@ -624,15 +624,15 @@ void TestOutput::dialogFilters_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("nameFilters");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("Save: patterns as given, shown once")
+    QTest::newRow("Save: patterns as given, shown once, all files as *")
         << "HTML Files (*.htm;*.html)|*htm;*.html|All Files (*.*)|*.*" << 1
-        << QStringList{"HTML Files (*htm *.html)", "All Files (*.*)"} << "HTML Files (*htm *.html)";
+        << QStringList{"HTML Files (*htm *.html)", "All Files (*)"} << "HTML Files (*htm *.html)";
     QTest::newRow("Save As, opened file")
         << "HTML Files (*.html)|*.html|All Files (*.*)|*.*" << 1
-        << QStringList{"HTML Files (*.html)", "All Files (*.*)"} << "HTML Files (*.html)";
+        << QStringList{"HTML Files (*.html)", "All Files (*)"} << "HTML Files (*.html)";
     QTest::newRow("Open: spaces after the separators")
         << "HTML Files (*.htm; *.html)|*.htm; *.html|Text files (*.txt)|*.txt|All Files (*.*)|*.*" << 1
-        << QStringList{"HTML Files (*.htm *.html)", "Text files (*.txt)", "All Files (*.*)"}
+        << QStringList{"HTML Files (*.htm *.html)", "Text files (*.txt)", "All Files (*)"}
         << "HTML Files (*.htm *.html)";
     QTest::newRow("second selected") << "A|*.a|B|*.b" << 2 << QStringList{"A (*.a)", "B (*.b)"} << "B (*.b)";
     QTest::newRow("index out of range: the first") << "A|*.a|B|*.b" << 9 << QStringList{"A (*.a)", "B (*.b)"}
@@ -722,7 +722,7 @@ void TestOutput::qtSaveDialogSetUp()
     QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
     QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(dialog.nameFilters(), QStringList({"HTML Files (*htm *.html)", "All Files (*.*)"}));
+    QCOMPARE(dialog.nameFilters(), QStringList({"HTML Files (*htm *.html)", "All Files (*)"}));
     QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("All Files (*.*)"));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 
