@@ -723,7 +723,7 @@ void TestOutput::qtSaveDialogSetUp()
     QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(dialog.nameFilters(), QStringList({"HTML Files (*htm *.html)", "All Files (*)"}));
-    QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("All Files (*.*)"));
+    QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("All Files (*)"));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
