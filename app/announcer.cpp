@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 
 namespace tidewell {
 
 namespace {
+
+// How long an announcement waits for its window to become active again.
+constexpr int activationWaitMs = 1500;
 
 class AnnouncerAccessible : public QAccessibleWidget
 {
@@ -38,6 +42,9 @@ Announcer::Announcer(QWidget *parent)
     setObjectName(QStringLiteral("lblAnnounce"));
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
+    m_giveUp.setSingleShot(true);
+    m_giveUp.setInterval(activationWaitMs);
+    connect(&m_giveUp, &QTimer::timeout, this, &Announcer::showPending);
 }
 
 void Announcer::announce(const QString &message)
@@ -47,8 +54,41 @@ void Announcer::announce(const QString &message)
     // label was already visible, so every announcement is spoken.
     hide();
     setText(message);
-    show();
     emit announced(message);
+    QWidget *home = window();
+    if (home == this || home->isActiveWindow()) {
+        m_pending = false;
+        m_giveUp.stop();
+        show();
+        return;
+    }
+    // A newer announcement replaces one that is still waiting.
+    m_pending = true;
+    if (m_watched != home) {
+        if (m_watched)
+            m_watched->removeEventFilter(this);
+        m_watched = home;
+        home->installEventFilter(this);
+    }
+    m_giveUp.start();
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window reads its focused control when it becomes active; the
+    // announcement comes after that, from the event loop.
+    if (watched == m_watched && event->type() == QEvent::WindowActivate && m_pending)
+        QMetaObject::invokeMethod(this, &Announcer::showPending, Qt::QueuedConnection);
+    return QLabel::eventFilter(watched, event);
+}
+
+void Announcer::showPending()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    m_giveUp.stop();
+    show();
 }
 
 void Announcer::installAccessibility()

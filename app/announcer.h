@@ -6,8 +6,16 @@
 // is a small status label with that role: each announcement sets its text
 // and shows it again, which Orca reads out. Sighted low-vision users see the
 // same text at the bottom of the window.
+//
+// When a dialog or message box has just closed, the window gets the
+// keyboard back a moment later, and a screen reader then reads the window
+// and its focused control, cutting off whatever it was saying. So an
+// announcement made while the window is not active is shown once the window
+// is active again (or after a short while, should it stay inactive): it is
+// heard last, and whole.
 
 #include <QLabel>
+#include <QTimer>
 
 class QAccessibleInterface;
 
@@ -28,10 +36,19 @@ public:
     static void installAccessibility();
 
 signals:
+    // Sent at once, also when the showing waits for the window.
     void announced(const QString &message);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showPending();
+
     QString m_last;
+    bool m_pending = false;        // hidden, waiting for the window to be active
+    QTimer m_giveUp;               // shows it anyway if the window stays inactive
+    QWidget *m_watched = nullptr;  // the window whose activation is awaited
 };
 
 }  // namespace tidewell

@@ -86,6 +86,8 @@ void FontDialog::buildFields(const FontChoice &initial)
     m_face->completer()->setCompletionMode(QCompleter::InlineCompletion);
     m_face->setCurrentText(initial.name.isEmpty() ? font().family() : initial.name);
     m_face->setAccessibleName(QStringLiteral("Font"));
+    // The typing field inside the list takes the focus: it is named too.
+    m_face->lineEdit()->setAccessibleName(QStringLiteral("Font"));
     m_face->setAccessibleDescription(QStringLiteral("The font face written into the page. "
                                                     "Choose one from the list or type its name."));
 
@@ -97,6 +99,7 @@ void FontDialog::buildFields(const FontChoice &initial)
         m_size->addItem(QString::number(points));
     m_size->setCurrentText(sizeText(initial.size > 0 ? initial.size : defaultSize));
     m_size->setAccessibleName(QStringLiteral("Size in points"));
+    m_size->lineEdit()->setAccessibleName(QStringLiteral("Size in points"));
     m_size->setAccessibleDescription(QStringLiteral("Choose a size from the list or type a number, "
                                                     "such as 12 or 10.5."));
 

@@ -1,5 +1,6 @@
 #include "app/frmabout.h"
 
+#include "app/accessibleroles.h"
 #include "app/appinfo.h"
 #include "app/artwork.h"
 #include "app/platform.h"
@@ -25,6 +26,7 @@ QFrame *makeLine(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setAccessibleName(QStringLiteral("Separator"));
+    setAccessibleRole(line, QAccessible::Separator);
     return line;
 }
 
@@ -48,6 +50,12 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent)
     setModal(false);
     buildControls();
     Form_Load();
+    // However the box closes, the main window gets the keyboard back, also
+    // where no window manager hands it on.
+    connect(this, &QDialog::finished, this, [this] {
+        if (parentWidget())
+            parentWidget()->window()->activateWindow();
+    });
 }
 
 QString frmAbout::disclaimerText()

@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/accessibleroles.h"
 #include "app/announcer.h"
 #include "app/appinfo.h"
 #include "app/artwork.h"
@@ -40,6 +41,7 @@ frmMain::frmMain(Platform &platform, MainWindowPaths paths, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     Announcer::installAccessibility();
+    installAccessibleRoles();
     setWindowIcon(artworkIcon(QStringLiteral("tidewell")));
     buildControls();
     buildMenus();
@@ -96,6 +98,7 @@ void frmMain::buildControls()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setToolTip(QStringLiteral("Edit toolbar"));
     Frame2->setAccessibleName(QStringLiteral("Edit toolbar"));
+    setAccessibleRole(Frame2, QAccessible::ToolBar);
     Frame2->setFrameShape(QFrame::StyledPanel);
     Frame2->setAutoFillBackground(true);
     Frame2->setPalette(QPalette());
@@ -128,6 +131,7 @@ void frmMain::buildControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setToolTip(QStringLiteral("Format toolbar"));
     Frame1->setAccessibleName(QStringLiteral("Format toolbar"));
+    setAccessibleRole(Frame1, QAccessible::ToolBar);
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setAutoFillBackground(true);
     Frame1->setPalette(QPalette());

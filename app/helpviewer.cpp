@@ -1,7 +1,9 @@
 #include "app/helpviewer.h"
 
+#include "app/accessibleroles.h"
 #include "output/messages.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,7 @@ int anchorPosition(const QTextDocument *document, const QString &anchor)
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    installAccessibleRoles();  // a window, not a plain panel, to a screen reader
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Tidewell Help"));
     setAccessibleName(tr("Tidewell Help"));
@@ -226,6 +229,16 @@ void HelpViewer::attachTo(QWidget *owner, QWidget *home)
         window->installEventFilter(this);
     if (wasVisible)
         show();
+}
+
+void HelpViewer::closeEvent(QCloseEvent *event)
+{
+    // The window the help belongs to gets the keyboard back, also where no
+    // window manager hands it on.
+    QWidget *back = parentWidget() ? parentWidget()->window() : m_home.data();
+    QWidget::closeEvent(event);
+    if (back && event->isAccepted())
+        back->activateWindow();
 }
 
 bool HelpViewer::eventFilter(QObject *watched, QEvent *event)

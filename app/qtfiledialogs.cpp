@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tidewell {
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int ShowHelpButton = 16;
 
+void tieLabel(QFileDialog &dialog, const char *labelName, const char *fieldName)
+{
+    auto *label = dialog.findChild<QLabel *>(QLatin1String(labelName));
+    auto *field = dialog.findChild<QWidget *>(QLatin1String(fieldName));
+    if (label && field && !label->buddy())
+        label->setBuddy(field);
+}
+
 std::optional<QString> runFileDialog(QtPlatform &platform, QWidget *owner,
                                      const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
@@ -20,7 +29,9 @@ std::optional<QString> runFileDialog(QtPlatform &platform, QWidget *owner,
     prepareFileDialog(dialog, request, mode, [&platform, owner, &request] {
         platform.showHelp(owner, request.helpFile, request.helpContext);
     });
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    giveKeyboardBack(owner);
+    if (result != QDialog::Accepted)
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().value(0);
     if (chosen.isEmpty())
@@ -52,6 +63,11 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request,
     dialog.setDirectory(initialFolder(request.initDir, QDir::currentPath()));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+
+    // The toolkit ties only the file name label to its field; a screen
+    // reader names the two lists by their labels too.
+    tieLabel(dialog, "lookInLabel", "lookInCombo");
+    tieLabel(dialog, "fileTypeLabel", "fileTypeCombo");
 
     if ((request.flags & ShowHelpButton) && onHelp) {
         if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {

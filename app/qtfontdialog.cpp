@@ -6,7 +6,9 @@ namespace tidewell {
 std::optional<FontChoice> QtPlatform::showFont(QWidget *owner, const FontChoice &initial)
 {
     FontDialog dialog(initial, owner);
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    giveKeyboardBack(owner);
+    if (result != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
 }

@@ -12,6 +12,12 @@
 
 namespace tidewell {
 
+void giveKeyboardBack(QWidget *owner)
+{
+    if (owner)
+        owner->window()->activateWindow();
+}
+
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
@@ -20,8 +26,9 @@ int QtPlatform::messageBox(QWidget *owner, const QString &text, int style, const
     QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
+    // The text is read from the box's label; given again as the box's
+    // description, a screen reader would say it twice.
     box.setAccessibleName(title);
-    box.setAccessibleDescription(text);
     switch (style) {
     case MsgStyle::OkCancelStop:
         box.setIcon(QMessageBox::Critical);
@@ -45,10 +52,7 @@ int QtPlatform::messageBox(QWidget *owner, const QString &text, int style, const
         break;
     }
     const int button = box.exec();
-    // Without a window manager nobody hands the keyboard back to the owner
-    // when the box closes; do it here so the focus is never lost.
-    if (owner)
-        owner->window()->activateWindow();
+    giveKeyboardBack(owner);
     switch (button) {
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;

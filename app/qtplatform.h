@@ -49,4 +49,9 @@ private:
     QPointer<HelpViewer> m_helpViewer;  // the one help window, while it is open
 };
 
+// A modal dialog or box of the program has closed: gives the keyboard back
+// to its owner's window. A window manager does that on its own; without
+// one (a bare X server) the keyboard would be left with no window at all.
+void giveKeyboardBack(QWidget *owner);
+
 }  // namespace tidewell

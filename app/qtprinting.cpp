@@ -52,7 +52,9 @@ bool QtPlatform::showPrinter(QWidget *owner, const PrintRequest &request)
                              [this, &dialog, helpFile, context] { showHelp(&dialog, helpFile, context); });
         }
     }
-    return dialog.exec() == QDialog::Accepted;
+    const int result = dialog.exec();
+    giveKeyboardBack(owner);
+    return result == QDialog::Accepted;
 }
 
 bool QtPlatform::printLines(const QStringList &lines)

@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 namespace tidewell {
@@ -15,13 +16,28 @@ QtPromptPlayer::~QtPromptPlayer()
         m_player->stop();
 }
 
-void QtPromptPlayer::ensurePlayer()
+void QtPromptPlayer::queueCreation()
 {
-    if (m_player)
+    if (m_player || m_creationQueued)
+        return;
+    m_creationQueued = true;
+    QTimer::singleShot(0, &m_queue, [this] { createPlayer(); });
+}
+
+void QtPromptPlayer::createPlayer()
+{
+    m_creationQueued = false;
+    // Closed meanwhile: the next open queues the creation again.
+    if (m_player || m_file.isEmpty())
         return;
     m_output = std::make_unique<QAudioOutput>();
     m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_output.get());
+    m_player->setSource(QUrl::fromLocalFile(m_file));
+    if (m_playWaiting) {
+        m_playWaiting = false;
+        m_player->play();
+    }
 }
 
 void QtPromptPlayer::open(const QString &file)
@@ -30,24 +46,33 @@ void QtPromptPlayer::open(const QString &file)
     // A missing prompt leaves the player closed: the step stays silent.
     if (!QFileInfo(file).isFile())
         return;
-    ensurePlayer();
-    m_player->setSource(QUrl::fromLocalFile(file));
-    m_opened = true;
+    m_file = file;
+    if (m_player)
+        m_player->setSource(QUrl::fromLocalFile(file));
+    else
+        queueCreation();
 }
 
 void QtPromptPlayer::play()
 {
-    if (m_opened && m_player)
+    if (m_file.isEmpty())
+        return;
+    if (m_player)
         m_player->play();
+    else
+        m_playWaiting = true;
 }
 
 void QtPromptPlayer::close()
 {
-    if (!m_player || !m_opened)
+    m_playWaiting = false;
+    if (m_file.isEmpty())
         return;
-    m_player->stop();
-    m_player->setSource(QUrl());
-    m_opened = false;
+    m_file.clear();
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
 }
 
 }  // namespace tidewell

@@ -2,6 +2,7 @@
 
 #include "wizard/linebreaks.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstring>
 
 namespace tidewell {
 
@@ -21,28 +23,19 @@ namespace {
 // undo for it).
 constexpr qsizetype EditReach = 32 * 1024;
 
-// toBoxText() on a text of our own, without a second copy of it: every
-// conversion keeps the text the same length or makes it shorter.
-void convertToBoxText(QString &text)
+// A text at least this long (in characters) is put aside rather than
+// dropped when a short one replaces it: building it again would take a
+// noticeable moment.
+constexpr qsizetype ParkedTextSize = 256 * 1024;
+
+// A block's userState: its line ends with a lone LF. Qt gives every new
+// block -1, which stands for CR LF, as does every other value.
+constexpr int LoneLfEnd = 1;
+constexpr int CrLfEnd = -1;
+
+bool endsWithLoneLf(const QTextBlock &block)
 {
-    const qsizetype n = text.size();
-    if (n == 0)
-        return;
-    QChar *p = text.data();
-    qsizetype w = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = p[i];
-        if (c == u'\r') {
-            p[w++] = QLatin1Char('\n');
-            if (i + 1 < n && p[i + 1] == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            p[w++] = QChar::LineSeparator;
-        } else {
-            p[w++] = c;
-        }
-    }
-    text.truncate(w);
+    return block.userState() == LoneLfEnd;
 }
 
 // Keys that may change the text; the others (arrows, Page Down, Shift
@@ -96,7 +89,7 @@ public:
         const qsizetype length = box.documentLength();
         from = qMax<qsizetype>(0, from - EditReach);
         to = qMin(length, to + EditReach);
-        box.m_before = Before{from, box.rawText(from, to), length};
+        box.m_before = Before{from, box.boxText(from, to), length};
         box.m_editKind = kind;
         box.m_edited = false;
     }
@@ -132,40 +125,179 @@ TextBox::TextBox(QWidget *parent)
 
 QString TextBox::text() const
 {
-    return fromBoxText(document()->toRawText());
+    // The raw text has every break as U+2029. It grows in place, from the
+    // end backwards, by the CR of each CR LF break: one copy of the text in
+    // all, and no look at the characters between the breaks.
+    const QTextDocument *doc = document();
+    QString text = doc->toRawText();
+    if (doc->blockCount() == 1)
+        return text;
+    qsizetype crlfBreaks = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next())
+        crlfBreaks += endsWithLoneLf(b) ? 0 : 1;
+
+    qsizetype read = text.size();
+    qsizetype write = read + crlfBreaks;
+    text.resize(write);
+    QChar *p = text.data();
+    QTextBlock block = doc->lastBlock();
+    qsizetype run = block.length() - 1;  // the last block has no break
+    for (;;) {
+        read -= run;
+        write -= run;
+        if (write != read)
+            std::memmove(p + write, p + read, size_t(run) * sizeof(QChar));
+        block = block.previous();
+        if (!block.isValid())
+            break;
+        --read;  // the U+2029 that ends this block
+        p[--write] = u'\n';
+        if (!endsWithLoneLf(block))
+            p[--write] = u'\r';
+        run = block.length() - 1;
+    }
+    Q_ASSERT(read == 0 && write == 0);
+    return text;
 }
 
 void TextBox::setText(const QString &crlfText)
 {
-    setText(QString(crlfText));
+    // A text set by a command is no edit of the user: nothing to undo.
+    m_before.reset();
+    if (m_parked && parkedHolds(crlfText)) {
+        // The short document shown meanwhile is the control's and goes.
+        showDocument(m_parked.release());
+        afterWholeTextSet();
+        return;
+    }
+    m_parked.reset();
+    if (documentLength() >= ParkedTextSize && crlfText.size() < ParkedTextSize) {
+        QTextDocument *large = document();
+        large->setParent(nullptr);  // so that the box does not delete it
+        m_parked.reset(large);
+        showDocument(nullptr);  // a new empty document of the box's own
+    }
+    // The document takes CR LF, a lone CR and a lone LF alike as a line
+    // end, so the text goes in as it is; the lone LFs are marked after.
+    // QTextDocument::setPlainText() rather than the box's own: the box's
+    // also sets the character format of the whole new text once more.
+    m_settingText = true;
+    document()->setPlainText(crlfText);
+    m_settingText = false;
+    markLoneLfEnds(crlfText);
+    afterWholeTextSet();
+}
+
+void TextBox::afterWholeTextSet()
+{
+    m_undo.clear();
+    setTextCursor(QTextCursor(document()));
+}
+
+void TextBox::showDocument(QTextDocument *doc)
+{
+    const int oldLength = int(documentLength());
+    disconnect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+    // Adopted by the box's text control, which deletes the document shown
+    // before when it was its own (see setText()).
+    if (doc)
+        doc->setParent(document()->parent());
+    setDocument(doc);
+    if (document()->defaultFont() != font())
+        document()->setDefaultFont(font());
+    setUndoRedoEnabled(false);
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+    // A screen reader hears of the new text as Qt tells it of any text set:
+    // what went (as spaces, the way Qt does) and what came.
+    if (QAccessible::isActive()) {
+        const QString removed(oldLength, u' ');
+        const QString inserted = document()->toRawText();
+        if (inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, 0, removed);
+            QAccessible::updateAccessibility(&event);
+        } else if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, 0, inserted);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(this, 0, removed, inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+bool TextBox::parkedHolds(const QString &crlfText) const
+{
+    const QTextDocument &doc = *m_parked;
+    const qsizetype length = doc.characterCount() - 1;
+    const qsizetype size = crlfText.size();
+    if (size < length || size > length + doc.blockCount())
+        return false;
+    // Block by block: its characters, then its line end.
+    const QString raw = doc.toRawText();
+    const QStringView text(crlfText);
+    qsizetype r = 0;
+    qsizetype t = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const qsizetype chars = block.length() - 1;
+        if (t + chars > size || QStringView(raw).mid(r, chars) != text.mid(t, chars))
+            return false;
+        r += chars + 1;
+        t += chars;
+        if (!block.next().isValid())
+            break;
+        const QStringView end = endsWithLoneLf(block) ? QStringView(u"\n") : QStringView(u"\r\n");
+        if (!text.mid(t).startsWith(end))
+            return false;
+        t += end.size();
+    }
+    return t == size;
 }
 
 void TextBox::setText(QString &&crlfText)
 {
-    QString boxText = std::move(crlfText);
-    convertToBoxText(boxText);
-    setBoxText(boxText);
+    const QString text = std::move(crlfText);
+    setText(text);
 }
 
-void TextBox::setBoxText(const QString &boxText)
+void TextBox::markLoneLfEnds(const QString &crlfText)
 {
-    // A text set by a command is no edit of the user: nothing to undo.
-    m_before.reset();
-    setPlainText(boxText);
-    m_undo.clear();
+    if (!hasLoneLf(crlfText))
+        return;
+    // The blocks follow the line ends one by one, as the document made them.
+    const QChar *p = crlfText.constData();
+    const qsizetype n = crlfText.size();
+    QTextBlock block = document()->begin();
+    for (qsizetype i = 0; i < n && block.isValid(); ++i) {
+        if (p[i] == u'\r') {
+            if (i + 1 < n && p[i + 1] == u'\n')
+                ++i;
+            block = block.next();
+        } else if (p[i] == u'\n') {
+            block.setUserState(LoneLfEnd);
+            block = block.next();
+        }
+    }
 }
 
 QString TextBox::selText() const
 {
-    return fromBoxText(textCursor().selectedText());
+    const QTextCursor cursor = textCursor();
+    return fromBoxText(boxText(cursor.selectionStart(), cursor.selectionEnd()));
 }
 
 void TextBox::setSelText(const QString &crlfText)
 {
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     QTextCursor cursor = textCursor();
-    cursor.insertText(toBoxInsertText(crlfText));
+    insertBoxText(cursor, toBoxText(crlfText));
     setTextCursor(cursor);
+}
+
+void TextBox::insertBoxText(QTextCursor &cursor, const QString &text)
+{
+    m_inserting = &text;
+    cursor.insertText(text);
+    m_inserting = nullptr;
 }
 
 qsizetype TextBox::documentLength() const
@@ -174,7 +306,7 @@ qsizetype TextBox::documentLength() const
     return document()->characterCount() - 1;
 }
 
-QString TextBox::rawText(qsizetype from, qsizetype to) const
+QString TextBox::boxText(qsizetype from, qsizetype to) const
 {
     const qsizetype length = documentLength();
     from = qBound<qsizetype>(0, from, length);
@@ -184,30 +316,75 @@ QString TextBox::rawText(qsizetype from, qsizetype to) const
     QTextCursor cursor(document());
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    QString text = cursor.selectedText();
+    // Each U+2029 ends the next block in turn; a lone-LF one becomes "\n".
+    QTextBlock block = document()->findBlock(int(from));
+    for (qsizetype i = text.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
+         i = text.indexOf(QChar::ParagraphSeparator, i + 1)) {
+        if (endsWithLoneLf(block))
+            text[i] = u'\n';
+        block = block.next();
+    }
+    return text;
+}
+
+// Qt keeps a block's userState with the first part when it splits the
+// block, gives the new blocks -1, and when it joins two blocks keeps the
+// userState of the second, whose line end survives. After an edit at one
+// place, from position to position + added, the first block touched thus
+// holds the mark of the old line end that now ends the last block touched,
+// and the blocks in between end with new line ends: CR LF (a typed Enter,
+// a pasted line) unless insertBoxText() says otherwise.
+void TextBox::settleLineEnds(qsizetype position, qsizetype added)
+{
+    const qsizetype length = documentLength();
+    QTextBlock first = document()->findBlock(int(qBound<qsizetype>(0, position, length)));
+    const QTextBlock last = document()->findBlock(int(qBound<qsizetype>(0, position + added, length)));
+    if (!first.isValid() || !last.isValid() || first == last)
+        return;
+    QTextBlock(last).setUserState(first.userState());
+    qsizetype next = 0;  // in *m_inserting
+    for (QTextBlock b = first; b.isValid() && b != last; b = b.next()) {
+        bool loneLf = false;
+        if (m_inserting) {
+            while (next < m_inserting->size() && m_inserting->at(next) != u'\n'
+                   && m_inserting->at(next) != QChar::ParagraphSeparator)
+                ++next;
+            loneLf = next < m_inserting->size() && m_inserting->at(next) == u'\n';
+            ++next;
+        }
+        b.setUserState(loneLf ? LoneLfEnd : CrLfEnd);
+    }
 }
 
 void TextBox::onContentsChange(int position, int charsRemoved, int charsAdded)
 {
-    if (m_applyingUndo)
-        return;  // the model made this change itself
-    if (!m_before) {
-        // A change that is no edit of the user (a text set by a command) or
-        // one made behind the box's back: either way nothing to undo.
-        m_undo.clear();
-        return;
-    }
-    Before &before = *m_before;
+    if (m_settingText)
+        return;  // setText() marks the line ends and clears the undo itself
     const qsizetype length = documentLength();
     qsizetype removed = charsRemoved;
     qsizetype added = charsAdded;
     // Qt may count the closing paragraph mark of the document, which is
     // the same before and after, into both sides of a change at the end.
     const qsizetype over = position + added - length;
-    if (over > 0 && position + removed - before.documentLength == over) {
+    if (over > 0 && removed >= over) {
         removed -= over;
         added -= over;
     }
+    // A drop reports its two places as one change; insertFromMimeData()
+    // has settled the place that got new text.
+    if (!m_dropping)
+        settleLineEnds(position, added);
+
+    if (m_applyingUndo)
+        return;  // the model made this change itself
+    if (!m_before) {
+        // A change that is no edit of the user or one made behind the box's
+        // back: either way nothing to undo.
+        m_undo.clear();
+        return;
+    }
+    Before &before = *m_before;
     if (position < before.start || removed < 0 || added < 0
         || position + removed > before.start + before.text.size()) {
         // Beyond what was read before the edit: it cannot be undone.
@@ -216,7 +393,7 @@ void TextBox::onContentsChange(int position, int charsRemoved, int charsAdded)
         return;
     }
     QString removedText = before.text.mid(position - before.start, removed);
-    QString insertedText = rawText(position, position + added);
+    QString insertedText = boxText(position, position + added);
     before.text.replace(position - before.start, removed, insertedText);
     before.documentLength = length;
     m_edited = true;
@@ -232,7 +409,7 @@ void TextBox::undoLastEdit()
         return;
     const qsizetype from = change->position;
     const qsizetype to = from + change->removed.size();
-    if (to > documentLength() || rawText(from, to) != change->removed) {
+    if (to > documentLength() || boxText(from, to) != change->removed) {
         // The text is not what the record says (it was changed in a way
         // the box did not see): undoing would damage it.
         m_undo.clear();
@@ -242,7 +419,7 @@ void TextBox::undoLastEdit()
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     m_applyingUndo = true;
-    cursor.insertText(change->inserted);
+    insertBoxText(cursor, change->inserted);
     m_applyingUndo = false;
     // The restored text is selected, so the user sees (and hears) it.
     cursor.setPosition(int(from));
@@ -294,6 +471,15 @@ void TextBox::keyPressEvent(QKeyEvent *e)
         return;
     }
 
+    // Shift+Enter would put a line separator inside the paragraph; in this
+    // box every new line is a line of its own, as Enter makes it.
+    if (e->matches(QKeySequence::InsertLineSeparator)) {
+        QKeyEvent enter(e->type(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        keyPressEvent(&enter);
+        e->setAccepted(enter.isAccepted());
+        return;
+    }
+
     const QTextCursor was = textCursor();
     bool edited = false;
     if (mayEdit(e)) {
@@ -326,13 +512,23 @@ void TextBox::dropEvent(QDropEvent *e)
     // A drop may remove the dragged selection and insert at the drop point.
     const qsizetype dropAt = cursorForPosition(e->position().toPoint()).position();
     EditScope edit(*this, SingleStepUndo::Kind::Command, dropAt);
+    m_dropping = true;
     QPlainTextEdit::dropEvent(e);
+    m_dropping = false;
 }
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
     EditScope edit(*this, SingleStepUndo::Kind::Command);
+    if (!m_dropping) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Within a drop the dragged text is already gone and the caret stands
+    // at the drop point: the new text goes from here to the caret after.
+    const qsizetype at = textCursor().selectionStart();
     QPlainTextEdit::insertFromMimeData(source);
+    settleLineEnds(at, textCursor().position() - at);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *e)

@@ -3,7 +3,9 @@
 //
 // Its text, as the rest of the program sees it, uses CR LF line ends; the
 // conversion to and from the Qt document happens here and nowhere else
-// (see wizard/linebreaks.h).
+// (see wizard/linebreaks.h). Every line end is a block of the document;
+// a block whose line ends with a lone LF (from an opened file) says so in
+// its userState, so the text reads back exactly as it was set.
 //
 // The box keeps the single-step undo of a classic edit box (see
 // documents/singlestepundo.h) instead of Qt's own undo stack: every edit
@@ -15,6 +17,8 @@
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -28,10 +32,16 @@ class TextBox : public QPlainTextEdit
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
-    // The whole text, CR LF line ends.
+    // The whole text, CR LF line ends (and the lone LFs it was given).
     QString text() const;
-    // Sets the whole text; afterwards there is nothing to undo. The rvalue
-    // form converts the text in place, so a large text is not copied twice.
+    // Sets the whole text; afterwards there is nothing to undo and the caret
+    // stands at the start. The rvalue form lets the given text go as soon
+    // as the box holds it.
+    //
+    // A large text replaced by a short one (the body when Next goes on to
+    // Step 6 or Previous back to Step 4) is put aside, laid out as it is;
+    // when that very text is set again (Previous, Finish of an opened page)
+    // the box takes it back at once instead of building it anew.
     void setText(const QString &crlfText);
     void setText(QString &&crlfText);
 
@@ -83,8 +93,8 @@ private:
     class EditScope;
     friend class EditScope;
 
-    // The stretch of the text (raw document text) that an edit can touch,
-    // read before the edit.
+    // The stretch of the text (box text, see wizard/linebreaks.h) that an
+    // edit can touch, read before the edit.
     struct Before
     {
         qsizetype start = 0;
@@ -93,9 +103,20 @@ private:
     };
 
     void onContentsChange(int position, int charsRemoved, int charsAdded);
-    void setBoxText(const QString &boxText);
-    QString rawText(qsizetype from, qsizetype to) const;
+    // Box text of a range of the document: its breaks as U+2029 or "\n".
+    QString boxText(qsizetype from, qsizetype to) const;
     qsizetype documentLength() const;
+    // Marks the blocks that end with a lone LF after a whole text was set.
+    void markLoneLfEnds(const QString &crlfText);
+    // Puts the line-end marks right after an edit at one place, which put
+    // `added` characters at position: see the source.
+    void settleLineEnds(qsizetype position, qsizetype added);
+    // Replaces the cursor's selection by box text, its breaks of both kinds.
+    void insertBoxText(QTextCursor &cursor, const QString &text);
+    // The put-aside text: whether it is crlfText, and swapping documents.
+    bool parkedHolds(const QString &crlfText) const;
+    void showDocument(QTextDocument *doc);
+    void afterWholeTextSet();
     bool triggerCommand(QAction *command);
 
     QList<QKeySequence> m_windowKeys;
@@ -106,6 +127,13 @@ private:
     int m_editDepth = 0;
     bool m_edited = false;        // the running edit changed the text
     bool m_applyingUndo = false;  // the change is the undo itself
+    bool m_settingText = false;   // setText() is replacing the whole text
+    bool m_dropping = false;      // a drop runs: it changes two places
+    // The box text being inserted by insertBoxText(), whose breaks give the
+    // kinds of the new line ends.
+    const QString *m_inserting = nullptr;
+    // The large document put aside by setText(); see there.
+    std::unique_ptr<QTextDocument> m_parked;
 };
 
 }  // namespace tidewell

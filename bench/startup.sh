@@ -2,13 +2,24 @@
 # Measures how long the built program takes from process start until its
 # main window is mapped, and its resident memory once idle, under Xvfb.
 #
-#   bench/startup.sh [path/to/tidewell] [runs]
+#   bench/startup.sh [--reference] [path/to/tidewell] [runs]
 #
-# Prints every run and the medians. Needs xvfb and xdotool.
+# Prints every run and the medians. --reference measures an empty Qt window
+# (tidewell_bare_window, built beside the program) the same way first, as
+# the floor of this machine. Needs xvfb; the wait for the window uses
+# tidewell_startwait from the same build (event-driven, no polling), or
+# polls with xdotool when that is missing.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-PROGRAM="${1:-$ROOT/build/bin/tidewell}"
+REFERENCE=0
+if [ "${1:-}" = "--reference" ]; then
+    REFERENCE=1
+    shift
+fi
+PROGRAM="$(realpath "${1:-$ROOT/build/bin/tidewell}")"
 RUNS="${2:-7}"
+BIN="$(dirname "$PROGRAM")"
+STARTWAIT="$BIN/tidewell_startwait"
 
 WORK="$(mktemp -d)"
 XVFB_PID=""
@@ -31,30 +42,50 @@ export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data" XDG_CONFIG_HOME="$WORK/
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# One warm-up run fills the scratch folder and the file cache.
-times=()
-rss=()
-for run in $(seq 0 "$RUNS"); do
+# Starts the program and prints "<ms until mapped> <pid>".
+start_and_wait() {
+    local program="$1"
+    if [ -x "$STARTWAIT" ]; then
+        "$STARTWAIT" "$program"
+        return
+    fi
+    local start mapped pid
     start=$(date +%s%N)
-    "$PROGRAM" >/dev/null 2>&1 &
+    "$program" >/dev/null 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --name '^Tidewell 2.0$' >/dev/null 2>&1; do
-        :
+        sleep 0.005
     done
     mapped=$(date +%s%N)
-    sleep 2
-    kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    if [ "$run" -gt 0 ]; then
-        ms=$(( (mapped - start) / 1000000 ))
-        times+=("$ms")
-        rss+=("$kb")
-        echo "run $run: window mapped after ${ms} ms, idle resident memory $((kb / 1024)) MB"
-    fi
-done
+    echo "$(( (mapped - start) / 1000000 )) $pid"
+}
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-m_time=$(median "${times[@]}")
-m_rss=$(median "${rss[@]}")
-echo "median: first window ${m_time} ms, idle memory $((m_rss / 1024)) MB resident"
+
+# One warm-up run fills the scratch folder and the file cache.
+measure() {
+    local program="$1" label="$2"
+    local times=() rss=() run result ms pid kb
+    for run in $(seq 0 "$RUNS"); do
+        result="$(start_and_wait "$program" 2>/dev/null)"
+        ms="${result% *}"
+        pid="${result#* }"
+        sleep 2
+        kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+        if [ "$run" -gt 0 ]; then
+            times+=("$ms")
+            rss+=("$kb")
+            echo "$label run $run: window mapped after ${ms} ms, idle resident memory $((kb / 1024)) MB"
+        fi
+    done
+    echo "$label median: first window $(median "${times[@]}") ms, idle memory $(( $(median "${rss[@]}") / 1024 )) MB resident"
+}
+
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors"
+if [ "$REFERENCE" = 1 ]; then
+    measure "$BIN/tidewell_bare_window" "empty Qt window"
+fi
+measure "$PROGRAM" "tidewell"

@@ -3,11 +3,39 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace tidewell {
 
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
+
+// The line ends of a file, found in its bytes: CR and LF are the same
+// single bytes in both encodings, and memchr() finds them far quicker than
+// any look at the decoded characters.
+struct LineEnds
+{
+    qsizetype crs = 0;
+    qsizetype loneCrs = 0;  // CRs not followed by LF
+    bool lastLineEnded = false;
+};
+
+LineEnds scanLineEnds(QByteArrayView bytes)
+{
+    LineEnds ends;
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    for (auto *p = static_cast<const char *>(std::memchr(begin, '\r', size_t(end - begin))); p;
+         p = static_cast<const char *>(std::memchr(p + 1, '\r', size_t(end - p - 1)))) {
+        ++ends.crs;
+        if (p + 1 == end || p[1] != '\n')
+            ++ends.loneCrs;
+    }
+    const qsizetype n = bytes.size();
+    ends.lastLineEnded = n > 0 && (bytes[n - 1] == '\r' || (bytes[n - 1] == '\n' && n >= 2 && bytes[n - 2] == '\r'));
+    return ends;
+}
 
 }  // namespace
 
@@ -43,8 +71,9 @@ QString endEveryLine(QString text)
 
     qsizetype loneCrs = 0;
     const QChar *p = text.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] == u'\r' && (i + 1 == n || p[i + 1] != u'\n'))
+    const QStringView view(text);
+    for (qsizetype i = view.indexOf(u'\r'); i >= 0; i = view.indexOf(u'\r', i + 1)) {
+        if (i + 1 == n || p[i + 1] != u'\n')
             ++loneCrs;
     }
     const bool lastLineEnded = p[n - 1] == u'\r' || (p[n - 1] == u'\n' && n >= 2 && p[n - 2] == u'\r');
@@ -70,7 +99,14 @@ QString endEveryLine(QString text)
 
 qsizetype lineCount(const QString &lineEndedText)
 {
-    return lineEndedText.count(QLatin1String("\r\n"));
+    // indexOf() of one character is the quick search; most CRs end a line.
+    const QStringView text(lineEndedText);
+    qsizetype lines = 0;
+    for (qsizetype i = text.indexOf(u'\r'); i >= 0; i = text.indexOf(u'\r', i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] == u'\n')
+            ++lines;
+    }
+    return lines;
 }
 
 OpenedFile readOpenedFile(const QString &path)
@@ -108,10 +144,22 @@ OpenedFile readOpenedFile(const QString &path)
         return result;
     }
 
+    // What endEveryLine() and lineCount() would do, from the bytes: with no
+    // lone CR the text needs at most a last CR LF, and every CR is a line.
+    const LineEnds ends = scanLineEnds(bytes);
     DecodedText decoded = decodeFileBytes(std::move(bytes));
-    result.text = endEveryLine(std::move(decoded.text));
     result.encoding = decoded.encoding;
-    result.lines = lineCount(result.text);
+    if (ends.loneCrs == 0) {
+        result.text = std::move(decoded.text);
+        result.lines = ends.crs;
+        if (!result.text.isEmpty() && !ends.lastLineEnded) {
+            result.text.append(QLatin1String("\r\n"));
+            ++result.lines;
+        }
+    } else {
+        result.text = endEveryLine(std::move(decoded.text));
+        result.lines = lineCount(result.text);
+    }
     result.status = OpenedFile::Status::Opened;
     return result;
 }

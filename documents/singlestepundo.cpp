@@ -67,7 +67,20 @@ void SingleStepUndo::record(TextEdit edit, Kind kind)
     if (edit.removed == edit.inserted)
         return;
     if (kind == Kind::Typing && m_runOpen && m_last && touches(*m_last, edit)) {
-        m_last = join(*m_last, edit);
+        // The usual keys, typed on or taken back at the end of the run,
+        // grow or shrink the run in place: a long run costs no copy per key.
+        TextEdit &last = *m_last;
+        const qsizetype lastEnd = last.position + last.inserted.size();
+        if (edit.removed.isEmpty() && edit.position == lastEnd) {
+            last.inserted += edit.inserted;
+            return;
+        }
+        if (edit.inserted.isEmpty() && edit.position >= last.position
+            && edit.position + edit.removed.size() == lastEnd) {
+            last.inserted.chop(edit.removed.size());
+            return;
+        }
+        m_last = join(last, edit);
         return;
     }
     m_last = std::move(edit);

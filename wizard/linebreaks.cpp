@@ -2,57 +2,55 @@
 
 namespace tidewell {
 
-namespace {
-
-QString convertToBox(const QString &text, QChar paragraphBreak)
+QString toBoxText(const QString &crlfText)
 {
-    QString out;
-    out.reserve(text.size());
-    const QChar *p = text.constData();
-    const qsizetype n = text.size();
+    // Every conversion keeps the length or shortens it: one pass in place.
+    QString out = crlfText;
+    const qsizetype n = out.size();
+    if (n == 0)
+        return out;
+    QChar *p = out.data();
+    qsizetype w = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = p[i];
         if (c == u'\r') {
-            out.append(paragraphBreak);
+            p[w++] = QChar::ParagraphSeparator;
             if (i + 1 < n && p[i + 1] == u'\n')
                 ++i;
-        } else if (c == u'\n') {
-            out.append(QChar::LineSeparator);
         } else {
-            out.append(c);
+            p[w++] = c;
+        }
+    }
+    out.truncate(w);
+    return out;
+}
+
+QString fromBoxText(const QString &boxText)
+{
+    const qsizetype breaks = boxText.count(QChar::ParagraphSeparator);
+    if (breaks == 0)
+        return boxText;
+    QString out(boxText.size() + breaks, Qt::Uninitialized);
+    QChar *w = out.data();
+    for (QChar c : boxText) {
+        if (c == QChar::ParagraphSeparator) {
+            *w++ = u'\r';
+            *w++ = u'\n';
+        } else {
+            *w++ = c;
         }
     }
     return out;
 }
 
-}  // namespace
-
-QString toBoxText(const QString &crlfText)
+bool hasLoneLf(const QString &crlfText)
 {
-    return convertToBox(crlfText, QLatin1Char('\n'));
-}
-
-QString toBoxInsertText(const QString &crlfText)
-{
-    return convertToBox(crlfText, QChar::ParagraphSeparator);
-}
-
-QString fromBoxText(const QString &rawText)
-{
-    qsizetype breaks = 0;
-    for (QChar c : rawText)
-        breaks += (c == QChar::ParagraphSeparator);
-    QString out;
-    out.reserve(rawText.size() + breaks);
-    for (QChar c : rawText) {
-        if (c == QChar::ParagraphSeparator)
-            out.append(QLatin1String("\r\n"));
-        else if (c == QChar::LineSeparator)
-            out.append(QLatin1Char('\n'));
-        else
-            out.append(c);
+    const QStringView text(crlfText);
+    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1)) {
+        if (i == 0 || text[i - 1] != u'\r')
+            return true;
     }
-    return out;
+    return false;
 }
 
 }  // namespace tidewell

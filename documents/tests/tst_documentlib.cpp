@@ -28,6 +28,8 @@ private slots:
 
     void readingAFile_data();
     void readingAFile();
+    void readingEndsEveryLine_data() { everyLineEndsWithCrLf_data(); }
+    void readingEndsEveryLine();
     void unusableFilesAreRefused_data();
     void unusableFilesAreRefused();
     void writingBackGivesTheSameBytes_data();
@@ -160,6 +162,23 @@ void TestDocumentLib::readingAFile()
     QCOMPARE(opened.status, OpenedFile::Status::Opened);
     QCOMPARE(opened.text, text);
     QCOMPARE(opened.lines, qsizetype(lines));
+}
+
+void TestDocumentLib::readingEndsEveryLine()
+{
+    // Reading finds the line ends in the file's bytes: the same text and
+    // line count as endEveryLine() and lineCount() give, in both encodings.
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    for (const QByteArray &bytes : {file.toUtf8(), QByteArray("\xEF\xBB\xBF") + file.toUtf8(),
+                                    QByteArray("\xE9") + file.toLatin1()}) {
+        const OpenedFile opened = readOpenedFile(writeFile(QStringLiteral("ends.html"), bytes));
+        QCOMPARE(opened.status, OpenedFile::Status::Opened);
+        const QString prefix = bytes.startsWith('\xE9') ? QStringLiteral("\u00E9") : QString();
+        QCOMPARE(opened.text, prefix.isEmpty() ? text : endEveryLine(prefix + file));
+        QCOMPARE(opened.lines, prefix.isEmpty() ? qsizetype(lines) : lineCount(endEveryLine(prefix + file)));
+    }
 }
 
 void TestDocumentLib::unusableFilesAreRefused_data()

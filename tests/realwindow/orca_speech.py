@@ -8,44 +8,14 @@ the user heard; Orca's whole debug log stays in the test's artefact folder.
     orca_speech.py TRANSCRIPT
 """
 
-import datetime
 import os
 import sys
 
-from rwsupport import ARTEFACTS, SPEECH, Checks, Failure, Orca, Program, press_keys
+from rwsupport import ARTEFACTS, Checks, Failure, Orca, Program, Transcript
 
 # A key press is slower with Orca running: Qt waits for the screen reader
 # to pass on each key.
 SPEECH_TIMEOUT = 30
-
-
-class Session:
-    def __init__(self, transcript_path):
-        self.transcript_path = transcript_path
-        self.actions = []   # (time of day, what was done)
-        self.orca = None
-
-    def act(self, what, *keys):
-        self.actions.append((datetime.datetime.now().strftime("%H:%M:%S.%f"), what))
-        press_keys(*keys)
-
-    def write_transcript(self):
-        if self.orca is None:
-            return
-        entries = list(self.actions)
-        for line in self.orca.lines:
-            match = SPEECH.search(line)
-            if match:
-                entries.append((line.split(" ", 1)[0], f"Orca: {match.group(1)}"))
-        entries.sort(key=lambda entry: entry[0])
-        os.makedirs(os.path.dirname(self.transcript_path) or ".", exist_ok=True)
-        with open(self.transcript_path, "w") as out:
-            out.write("What the Orca screen reader spoke while Tidewell ran, with the keys\n"
-                      "pressed by the test (full debug log: "
-                      f"{self.orca.debug_log_path}).\n\n")
-            for when, what in entries:
-                out.write(f"{when[:12]}  {what}\n")
-        print(f"(transcript: {self.transcript_path})")
 
 
 def scenario(checks, session):
@@ -89,13 +59,14 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    session = Session(sys.argv[1])
+    session = Transcript(sys.argv[1], "What the Orca screen reader spoke while Tidewell ran, with the keys\n"
+                                      "pressed by the test")
     checks = Checks("Real window: Orca speaks the steps")
     try:
         return checks.run(lambda c: scenario(c, session))
     finally:
         try:
-            session.write_transcript()
+            session.write()
         except (OSError, Failure) as error:
             print(f"(could not write the transcript: {error})")
 

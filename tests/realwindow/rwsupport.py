@@ -7,6 +7,8 @@ xdotool, as if typed. Every wait has a time limit; nothing waits for a
 person.
 """
 
+import collections
+import datetime
 import os
 import pty
 import re
@@ -19,6 +21,7 @@ import traceback
 import tty
 
 import pyatspi
+from gi.repository import GLib
 
 
 # Seconds a test may take before it stops itself with a clear message;
@@ -98,6 +101,7 @@ def wait_for(probe, timeout, what, interval=0.2):
     away) counts as not yet."""
     deadline = time.monotonic() + timeout
     while True:
+        pump_events()
         try:
             value = probe()
         except (Failure, KeyboardInterrupt):
@@ -115,7 +119,7 @@ def wait_for(probe, timeout, what, interval=0.2):
 
 # --- Environment of the session --------------------------------------------
 
-PROGRAM = os.environ.get("TIDEWELL_PROGRAM", "")
+PROGRAM = os.path.abspath(os.environ["TIDEWELL_PROGRAM"]) if os.environ.get("TIDEWELL_PROGRAM") else ""
 ARTEFACTS = os.environ.get("TIDEWELL_ARTEFACTS", ".")
 BROWSER_LOG = os.environ.get("TIDEWELL_BROWSER_LOG", "")
 
@@ -214,12 +218,14 @@ def press(obj):
 class Program:
     """Tidewell, started in the session, and its accessible application."""
 
-    def __init__(self, log_name="program.log"):
+    def __init__(self, log_name="program.log", cwd=None):
+        """cwd: the folder the program starts in (the file dialogs open
+        there); the test's own by default."""
         if not PROGRAM:
             raise Failure("TIDEWELL_PROGRAM is not set: run through run-in-session.sh")
         self.log_path = os.path.join(ARTEFACTS, log_name)
         self._log = open(self.log_path, "w")
-        self.process = subprocess.Popen([PROGRAM], stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([PROGRAM], stdin=subprocess.DEVNULL, cwd=cwd,
                                         stdout=self._log, stderr=subprocess.STDOUT)
         self.app = None
 
@@ -305,6 +311,25 @@ class Program:
         return wait_for(probe, timeout, lambda: f"the focus to be on {control_name!r} "
                                                 f"(it is on {name(self.focused())!r})")
 
+    def open_menu(self, keys, item_name, press_with=None, attempts=3, timeout=10):
+        """Opens a menu by its keys (such as "alt+f") and waits until it
+        shows the item, so that the item's access key reaches it. On a busy
+        machine the keys sometimes reach the window only half (the Alt
+        alone, which just highlights the menu bar): then Escape, and the
+        keys again, as a person would do on hearing nothing open."""
+        press_with = press_with or press_keys
+        for attempt in range(1, attempts + 1):
+            press_with(keys)
+            try:
+                return wait_for(lambda: self.find(lambda o: role(o) == pyatspi.ROLE_MENU_ITEM
+                                                  and name(o) == item_name
+                                                  and has_state(o, pyatspi.STATE_SHOWING)),
+                                timeout, f"the menu item {item_name!r} to be shown after {keys}")
+            except Failure:
+                if attempt == attempts:
+                    raise
+                press_with("Escape")
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -316,9 +341,117 @@ class Program:
         self._log.close()
 
 
+# --- Events, as a screen reader receives them -------------------------------
+
+Event = collections.namedtuple("Event", "time type detail role name")
+
+_recorders = []
+
+
+def pump_events():
+    """Hands the accessibility events that have arrived to their listeners.
+    The events wait on the bus until this runs; wait_for runs it on every
+    round, so a listener sees each event soon after it happened."""
+    if not _recorders:
+        return
+    context = GLib.MainContext.default()
+    for _ in range(10000):
+        if not context.pending():
+            break
+        context.iteration(False)
+
+
+class EventRecorder:
+    """Keeps the accessibility events of one program that a screen reader
+    acts on: an object shown or hidden (a Notification shown is what Orca
+    speaks as an announcement), the keyboard focus arriving on an object,
+    a window becoming active. The role and name are read as the event is
+    handed over, since the object may change later."""
+
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused", "window:activate")
+
+    def __init__(self, program):
+        self._pid = program.process.pid
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._on_event, *self.KINDS)
+        _recorders.append(self)
+
+    def _on_event(self, event):
+        source = event.source
+        try:
+            if source is None or source.get_process_id() != self._pid:
+                return
+        except Exception:
+            return
+        self.events.append(Event(time.monotonic(), event.type, event.detail1,
+                                 role(source), name(source)))
+
+    def mark(self):
+        """A point in the record; the methods below look at what came after."""
+        pump_events()
+        return len(self.events)
+
+    def since(self, mark):
+        pump_events()
+        return self.events[mark:]
+
+    def announcements(self, mark, until=None):
+        """The texts of the Notifications shown after mark (and before the
+        mark until, if given), in order."""
+        events = self.since(mark)
+        if until is not None:
+            events = events[:until - mark]
+        return [e.name for e in events
+                if e.type == "object:state-changed:showing" and e.detail == 1
+                and e.role == pyatspi.ROLE_NOTIFICATION]
+
+    def focus_moves(self, mark):
+        """The (role, name) of each object that received the focus after mark."""
+        return [(e.role, e.name) for e in self.since(mark)
+                if e.type == "object:state-changed:focused" and e.detail == 1]
+
+    def wait_for_announcement(self, predicate, mark, timeout, what):
+        """Waits for a Notification shown after mark whose text satisfies
+        predicate, and returns the text."""
+        def probe():
+            return next((text for text in self.announcements(mark) if predicate(text)), None)
+        return wait_for(probe, timeout, lambda: f"{what} (announced since: "
+                                                f"{self.announcements(mark)})")
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self._on_event, *self.KINDS)
+        if self in _recorders:
+            _recorders.remove(self)
+
+
 # --- The screen reader -------------------------------------------------------
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{[^{}]*\})?\s*$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{[^{}]*\})?\s*$", re.S)
+
+
+def speech_entries(lines):
+    """(time of day, phrase) for each "SPEECH OUTPUT:" entry of Orca's
+    debug log. A phrase with line breaks (the text of a message box) goes
+    on over the following, indented, lines of the log."""
+    found = []
+    pending = None
+    for line in lines:
+        if pending is not None:
+            if line.startswith(" "):
+                pending += "\n" + line.lstrip()
+                match = SPEECH.search(pending)
+                if match:
+                    found.append((pending.split(" ", 1)[0], match.group(1)))
+                    pending = None
+                continue
+            pending = None
+        if "SPEECH OUTPUT: '" in line:
+            match = SPEECH.search(line)
+            if match:
+                found.append((line.split(" ", 1)[0], match.group(1)))
+            else:
+                pending = line
+    return found
 
 
 class Orca:
@@ -382,11 +515,15 @@ class Orca:
             with self._lock:
                 self.lines.append(pending.decode("utf-8", "replace"))
 
-    def spoken(self):
-        """Everything Orca said so far, one phrase per item."""
+    def speech(self):
+        """Everything Orca said so far: (time of day, phrase) items."""
         with self._lock:
             lines = list(self.lines)
-        return [m.group(1) for m in (SPEECH.search(line) for line in lines) if m]
+        return speech_entries(lines)
+
+    def spoken(self):
+        """Everything Orca said so far, one phrase per item."""
+        return [phrase for _, phrase in self.speech()]
 
     def wait_until_up(self, timeout=60, attempts=3):
         """Orca is up when it has said its first phrase ("Screen reader on").
@@ -413,6 +550,25 @@ class Orca:
             return None
         return wait_for(probe, timeout, what)
 
+    def wait_until_quiet(self, quiet=0.6, timeout=30):
+        """Waits until Orca has written nothing to its log for `quiet`
+        seconds, that is until it has caught up with the program's events.
+        Keys typed faster than Orca reads them pile up, and while Orca has
+        a long backlog it drops events, announcements among them; a person
+        waits for the echo of the last key, too."""
+        seen = {"lines": -1, "since": time.monotonic()}
+
+        def probe():
+            with self._lock:
+                count = len(self.lines)
+            now = time.monotonic()
+            if count != seen["lines"]:
+                seen["lines"], seen["since"] = count, now
+                return False
+            return now - seen["since"] >= quiet
+        wait_for(probe, timeout, "Orca to catch up with the program (its log to go quiet)",
+                 interval=0.1)
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -428,3 +584,36 @@ class Orca:
         os.close(self._master)
         self._debug_log.close()
         self._output.close()
+
+
+class Transcript:
+    """What Orca spoke while the test ran, with what the test did in
+    between, written to a file a person can read: what a blind user heard."""
+
+    def __init__(self, path, heading):
+        self.path = path
+        self.heading = heading
+        self.actions = []   # (time of day, what was done)
+        self.orca = None
+
+    def note(self, what):
+        self.actions.append((datetime.datetime.now().strftime("%H:%M:%S.%f"), what))
+
+    def act(self, what, *keys):
+        """Notes what the test does, then presses the keys."""
+        self.note(what)
+        press_keys(*keys)
+
+    def write(self):
+        if self.orca is None:
+            return
+        entries = list(self.actions)
+        for when, phrase in self.orca.speech():
+            entries.append((when, "Orca: " + phrase.replace("\n", " ")))
+        entries.sort(key=lambda entry: entry[0])
+        os.makedirs(os.path.dirname(self.path) or ".", exist_ok=True)
+        with open(self.path, "w") as out:
+            out.write(f"{self.heading}\n(full debug log: {self.orca.debug_log_path}).\n\n")
+            for when, what in entries:
+                out.write(f"{when[:12]}  {what}\n")
+        print(f"(transcript: {self.path})")

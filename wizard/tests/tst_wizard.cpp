@@ -80,6 +80,8 @@ void TestWizard::boxTextRoundTrip_data()
     QTest::newRow("empty") << "";
     QTest::newRow("crlf lines") << "a\r\nb\r\n";
     QTest::newRow("lone lf kept") << "a\nb\r\nc";
+    QTest::newRow("only lone lfs") << "\n\na\nb\n";
+    QTest::newRow("line separator is a character") << QStringLiteral("a\u2028b\r\n");
     QTest::newRow("no-break space") << QStringLiteral("a\u00a0b");
     QTest::newRow("tags and quotes") << "<P>\"x\" & y</P>";
 }
@@ -87,16 +89,21 @@ void TestWizard::boxTextRoundTrip_data()
 void TestWizard::boxTextRoundTrip()
 {
     QFETCH(QString, text);
-    QString box = toBoxInsertText(text);
+    const QString box = toBoxText(text);
     QCOMPARE(fromBoxText(box), text);
+    QCOMPARE(box.size(), text.size() - text.count(QStringLiteral("\r\n")));
 }
 
 void TestWizard::boxTextForms()
 {
-    QCOMPARE(toBoxText(QStringLiteral("a\r\nb\nc\rd")),
-             QStringLiteral("a\nb\u2028c\nd"));
-    QCOMPARE(toBoxInsertText(QStringLiteral("a\r\nb")), QStringLiteral("a\u2029b"));
-    QCOMPARE(fromBoxText(QStringLiteral("a\u2029b\u2028c")), QStringLiteral("a\r\nb\nc"));
+    // One character per line end: U+2029 for CR LF (and a lone CR, which
+    // the box also takes as a line end), "\n" for a lone LF.
+    QCOMPARE(toBoxText(QStringLiteral("a\r\nb\nc\rd\u2028e")), QStringLiteral("a\u2029b\nc\u2029d\u2028e"));
+    QCOMPARE(fromBoxText(QStringLiteral("a\u2029b\nc\u2028d")), QStringLiteral("a\r\nb\nc\u2028d"));
+    QVERIFY(hasLoneLf(QStringLiteral("\nabc")));
+    QVERIFY(hasLoneLf(QStringLiteral("a\r\nb\n")));
+    QVERIFY(!hasLoneLf(QStringLiteral("a\r\nb\r\n\r")));
+    QVERIFY(!hasLoneLf(QString()));
 }
 
 void TestWizard::storeWritesTextAndCrLf_data()

@@ -1,0 +1,70 @@
+// The benchmark program: Google Benchmark over the program's own code
+// paths, widgets on Qt's offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
+//
+//   tidewell_bench                                 every benchmark
+//   tidewell_bench --benchmark_filter='BM_Open/50'   one of them
+//   tidewell_bench --smoke                         each once, on the 1 MB page
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The console report, also counting the benchmarks that failed, so that a
+// smoke run that went wrong ends with a failing exit status.
+class CountingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            failures += run.error_occurred ? 1 : 0;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    int failures = 0;
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // --smoke: only the smallest page, quickly; the test suite runs it to
+    // keep the benchmarks working.
+    std::vector<char *> args;
+    bool smoke = false;
+    std::string smokeFilter = "--benchmark_filter=/1(/|$)";
+    std::string smokeTime = "--benchmark_min_time=0.01";
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            args.push_back(smokeFilter.data());
+            args.push_back(smokeTime.data());
+            smoke = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    QApplication app(count, args.data());
+    int failures = 0;
+    if (smoke) {
+        CountingReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        failures = reporter.failures;
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return failures == 0 ? 0 : 1;
+}
