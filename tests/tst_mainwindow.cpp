@@ -442,7 +442,7 @@ void TestMainWindow::stepChangesAreAnnounced()
     const QString said = spy.at(0).at(0).toString();
     QVERIFY(said.startsWith(QStringLiteral("Step 2. Type in your metatag description")));
     QVERIFY(!said.contains(QLatin1Char('\r')));
-    QVERIFY(w.announcer()->isVisible());
+    QTRY_VERIFY(w.announcer()->isVisible());
     QVERIFY(w.Text1->accessibleDescription().startsWith(QStringLiteral("Step 2. ")));
     QCOMPARE(w.lblStep->buddy(), static_cast<QWidget *>(w.Text1));
     w.cmdPrevious_Click();
