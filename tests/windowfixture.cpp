@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace tidewell::testing {
@@ -49,9 +51,24 @@ void WindowFixture::pressAlt(Qt::Key key)
     QWidget *target = QApplication::focusWidget();
     if (!target)
         target = m_window.get();
+    // The button this access key belongs to, if one can take it now.
+    const QString marker = QStringLiteral("&") + QKeySequence(key).toString().toLower();
+    QPushButton *button = nullptr;
+    for (QPushButton *b : m_window->findChildren<QPushButton *>()) {
+        if (b->isEnabled() && b->isVisible() && b->text().toLower().contains(marker))
+            button = b;
+    }
+    std::unique_ptr<QSignalSpy> clicked;
+    if (button)
+        clicked = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
     QTest::keyClick(target, key, Qt::AltModifier);
-    // An access key clicks its button with a short animation.
-    QTest::qWait(200);
+    // An access key clicks its button after a short animation; on a busy
+    // machine that takes longer, so wait for the click itself.
+    if (clicked) {
+        if (clicked->isEmpty() && !clicked->wait(5000))
+            qWarning("the access key did not click its button");
+    } else
+        QTest::qWait(200);
 }
 
 void WindowFixture::goToStep(int step)
