@@ -25,14 +25,17 @@ void BM_ReadOpenedFile(benchmark::State &state)
 }
 
 // The whole Open command into a new window, as right after start-up.
-// peak_MB is the process's highest resident memory during the command (the
-// window and everything else included).
+// first_peak_MB is the process's highest resident memory during the first
+// Open of the process (the window and everything else included); peak_MB
+// the highest of all of them, which also holds what the memory allocator
+// kept from the windows before.
 void openBenchmark(benchmark::State &state, LineEnds ends)
 {
     const int megabytes = int(state.range(0));
     const QString path = pageFile(megabytes, ends);
     std::unique_ptr<WindowFixture> f;
     double peak = 0;
+    double firstPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.reset();
@@ -45,11 +48,14 @@ void openBenchmark(benchmark::State &state, LineEnds ends)
         settle();
 
         state.PauseTiming();
+        if (firstPeak == 0)
+            firstPeak = peakMemoryMB();
         peak = std::max(peak, peakMemoryMB());
         state.ResumeTiming();
     }
     if (!scriptFollowed(state, *f))
         return;
+    state.counters["first_peak_MB"] = firstPeak;
     state.counters["peak_MB"] = peak;
     state.counters["resident_MB"] = residentMemoryMB();
     state.SetBytesProcessed(state.iterations() * pageFileSize(megabytes, ends));

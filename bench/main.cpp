@@ -2,12 +2,13 @@
 // paths, widgets on Qt's offscreen platform unless QT_QPA_PLATFORM says
 // otherwise.
 //
-//   tidewell_bench                                 every benchmark
+//   tidewell_bench                                   every benchmark
 //   tidewell_bench --benchmark_filter='BM_Open/50'   one of them
-//   tidewell_bench --smoke                         each once, on the 1 MB page
+//   tidewell_bench --smoke                           each briefly, 1 MB page only
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ namespace {
 class CountingReporter : public benchmark::ConsoleReporter
 {
 public:
+    CountingReporter()
+        : ConsoleReporter(OO_Tabular)  // no colours: the report goes to a log
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
@@ -27,6 +33,20 @@ public:
     }
     int failures = 0;
 };
+
+// The offscreen platform says this for every window shown; it says nothing
+// about what is measured.
+QtMessageHandler qtMessageHandler = nullptr;
+
+void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 }  // namespace
 
@@ -56,6 +76,7 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
+    qtMessageHandler = qInstallMessageHandler(quietMessages);
     QApplication app(count, args.data());
     int failures = 0;
     if (smoke) {

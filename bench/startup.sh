@@ -4,9 +4,9 @@
 #
 #   bench/startup.sh [--reference] [path/to/tidewell] [runs]
 #
-# Prints every run and the medians. --reference measures an empty Qt window
-# (tidewell_bare_window, built beside the program) the same way first, as
-# the floor of this machine. Needs xvfb; the wait for the window uses
+# Prints every run and the medians (11 runs unless told otherwise).
+# --reference measures an empty Qt window (tidewell_bare_window, built
+# beside the program) the same way first, as the floor of this machine. Needs xvfb; the wait for the window uses
 # tidewell_startwait from the same build (event-driven, no polling), or
 # polls with xdotool when that is missing.
 set -euo pipefail
@@ -17,7 +17,7 @@ if [ "${1:-}" = "--reference" ]; then
     shift
 fi
 PROGRAM="$(realpath "${1:-$ROOT/build/bin/tidewell}")"
-RUNS="${2:-7}"
+RUNS="${2:-11}"
 BIN="$(dirname "$PROGRAM")"
 STARTWAIT="$BIN/tidewell_startwait"
 
@@ -61,27 +61,42 @@ start_and_wait() {
 }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+minimum() { printf '%s\n' "$@" | sort -n | head -n1; }
 
-# One warm-up run fills the scratch folder and the file cache.
+# Ends a started program and waits until it is gone.
+stop() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
+}
+
+# The window times come from runs one right after the other: on a virtual
+# machine a process started after a second or more of idling can take
+# several times as long to start, whatever the program (even "python3 -c
+# pass"), which would measure the machine rather than the program. The
+# idle memory comes from separate runs that wait 2 seconds. One warm-up run
+# first fills the scratch folder and the file cache.
 measure() {
     local program="$1" label="$2"
     local times=() rss=() run result ms pid kb
     for run in $(seq 0 "$RUNS"); do
         result="$(start_and_wait "$program" 2>/dev/null)"
-        ms="${result% *}"
+        stop "${result#* }"
+        if [ "$run" -gt 0 ]; then
+            times+=("${result% *}")
+            echo "$label run $run: window mapped after ${result% *} ms"
+        fi
+    done
+    for run in 1 2 3; do
+        result="$(start_and_wait "$program" 2>/dev/null)"
         pid="${result#* }"
         sleep 2
         kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-        if [ "$run" -gt 0 ]; then
-            times+=("$ms")
-            rss+=("$kb")
-            echo "$label run $run: window mapped after ${ms} ms, idle resident memory $((kb / 1024)) MB"
-        fi
+        stop "$pid"
+        rss+=("$kb")
+        echo "$label idle run $run: resident memory $((kb / 1024)) MB"
     done
-    echo "$label median: first window $(median "${times[@]}") ms, idle memory $(( $(median "${rss[@]}") / 1024 )) MB resident"
+    echo "$label median: first window $(median "${times[@]}") ms (fastest $(minimum "${times[@]}") ms), idle memory $(( $(median "${rss[@]}") / 1024 )) MB resident"
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors"
