@@ -52,6 +52,23 @@ QIcon swatch(quint32 bgr)
     return QIcon(pixmap);
 }
 
+// An editable list is named together with its typing field, which is what
+// takes the focus.
+void nameEditableCombo(QComboBox *combo, const QString &name, const QString &description)
+{
+    combo->setAccessibleName(name);
+    combo->lineEdit()->setAccessibleName(name);
+    combo->setAccessibleDescription(description);
+}
+
+QCheckBox *makeEffect(const QString &caption, const char *objectName, bool checked, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(objectName));
+    box->setChecked(checked);
+    return box;
+}
+
 QString sizeText(double points)
 {
     // 12 shows as "12", 10.5 as "10.5".
@@ -85,11 +102,9 @@ void FontDialog::buildFields(const FontChoice &initial)
     m_face->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     m_face->completer()->setCompletionMode(QCompleter::InlineCompletion);
     m_face->setCurrentText(initial.name.isEmpty() ? font().family() : initial.name);
-    m_face->setAccessibleName(QStringLiteral("Font"));
-    // The typing field inside the list takes the focus: it is named too.
-    m_face->lineEdit()->setAccessibleName(QStringLiteral("Font"));
-    m_face->setAccessibleDescription(QStringLiteral("The font face written into the page. "
-                                                    "Choose one from the list or type its name."));
+    nameEditableCombo(m_face, QStringLiteral("Font"),
+                      QStringLiteral("The font face written into the page. "
+                                     "Choose one from the list or type its name."));
 
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("cboFontSize"));
@@ -98,23 +113,14 @@ void FontDialog::buildFields(const FontChoice &initial)
     for (int points : listedSizes)
         m_size->addItem(QString::number(points));
     m_size->setCurrentText(sizeText(initial.size > 0 ? initial.size : defaultSize));
-    m_size->setAccessibleName(QStringLiteral("Size in points"));
-    m_size->lineEdit()->setAccessibleName(QStringLiteral("Size in points"));
-    m_size->setAccessibleDescription(QStringLiteral("Choose a size from the list or type a number, "
-                                                    "such as 12 or 10.5."));
+    nameEditableCombo(m_size, QStringLiteral("Size in points"),
+                      QStringLiteral("Choose a size from the list or type a number, "
+                                     "such as 12 or 10.5."));
 
-    m_bold = new QCheckBox(QStringLiteral("&Bold"), this);
-    m_bold->setObjectName(QStringLiteral("chkBold"));
-    m_bold->setChecked(initial.bold);
-    m_italic = new QCheckBox(QStringLiteral("&Italic"), this);
-    m_italic->setObjectName(QStringLiteral("chkItalic"));
-    m_italic->setChecked(initial.italic);
-    m_underline = new QCheckBox(QStringLiteral("&Underline"), this);
-    m_underline->setObjectName(QStringLiteral("chkUnderline"));
-    m_underline->setChecked(initial.underline);
-    m_strikethru = new QCheckBox(QStringLiteral("Stri&ke-out"), this);
-    m_strikethru->setObjectName(QStringLiteral("chkStrikethru"));
-    m_strikethru->setChecked(initial.strikethru);
+    m_bold = makeEffect(QStringLiteral("&Bold"), "chkBold", initial.bold, this);
+    m_italic = makeEffect(QStringLiteral("&Italic"), "chkItalic", initial.italic, this);
+    m_underline = makeEffect(QStringLiteral("&Underline"), "chkUnderline", initial.underline, this);
+    m_strikethru = makeEffect(QStringLiteral("Stri&ke-out"), "chkStrikethru", initial.strikethru, this);
 
     m_color = new QComboBox(this);
     m_color->setObjectName(QStringLiteral("cboColor"));

@@ -8,6 +8,7 @@
 #include "wizard/steps.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -379,6 +380,20 @@ void frmMain::setPrintEnabled(bool enabled)
     cmdPrint->setEnabled(enabled);
 }
 
+void BusyPointer::set()
+{
+    if (!m_set)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_set = true;
+}
+
+void BusyPointer::restore()
+{
+    if (m_set)
+        QApplication::restoreOverrideCursor();
+    m_set = false;
+}
+
 // --- Wizard shell -------------------------------------------------------
 
 void frmMain::connectWizardCommands()
@@ -433,9 +448,8 @@ void frmMain::SaveStep()
 {
     // A failing write is not reported: the texts in memory hold the new
     // value, and the step change goes on.
-    const int step = currentStep();
-    if (step >= FirstStep && step <= StoredStepCount)
-        m_store.store(step, Text1->text());
+    // The store ignores Step 6 and any other caption.
+    m_store.store(currentStep(), Text1->text());
 }
 
 void frmMain::loadStepText(int step)
@@ -467,8 +481,7 @@ void frmMain::cmdNext_Click()
         SaveStep();
         showStep(5);
         playPrompt();
-        Text1->setFocus();
-        Text1->setText(m_store.stepText(5));
+        loadStepText(5);
         setPrintEnabled(true);
         break;
     case 5:

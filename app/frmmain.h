@@ -22,6 +22,22 @@ namespace tidewell {
 class Announcer;
 class TextBox;
 
+// The busy mouse pointer while a command reads a file; restored by
+// restore() or, on every other way out, by the destructor.
+class BusyPointer
+{
+public:
+    BusyPointer() = default;
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+    ~BusyPointer() { restore(); }
+    void set();
+    void restore();
+
+private:
+    bool m_set = false;
+};
+
 // Where the window finds what lies outside it.
 struct MainWindowPaths
 {
@@ -146,6 +162,8 @@ private:
 
     // A message box titled with the title-and-version string.
     int message(const QString &text, int style);
+    // The Help button and help topic of the Open and Print dialogs.
+    void setDialogHelp(int flags);
 
 public:
     // Controls, named as in the window's inventory.

@@ -9,6 +9,8 @@
 #include "documents/documentmessages.h"
 #include "documents/openedfile.h"
 #include "documents/printout.h"
+#include "help/helpindex.h"
+#include "output/savedialog.h"
 #include "wizard/steps.h"
 
 #include <QAction>
@@ -20,22 +22,8 @@ namespace tidewell {
 
 namespace {
 
-// The help topic of the Open and Print dialogs' Help buttons.
-constexpr int HelpCommandContext = 1;
-constexpr int DialogHelpContext = 4;
-// Dialog options: a Help button in a file dialog, in the print dialog.
-constexpr int FileDialogHelpButton = 16;
+// The print dialog's option that shows its Help button.
 constexpr int PrintDialogHelpButton = 2048;
-
-// The hourglass while a file is read, restored however the command ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // What the screen reader hears when a file is refused; the screen stays
 // silent, as for every failure of Open.
@@ -162,12 +150,9 @@ void frmMain::cmdOpen_Click()
 
     const QString earlierFileName = m_commonDialog.fileName;
     try {
-        m_commonDialog.helpCommand = HelpCommandContext;
-        m_commonDialog.helpContext = DialogHelpContext;
-        m_commonDialog.helpFile = helpFilePath();
+        setDialogHelp(FileDialogShowHelp);
         m_commonDialog.filter = openFileFilter();
         m_commonDialog.filterIndex = 1;
-        m_commonDialog.flags = FileDialogHelpButton;
         m_commonDialog.initDir = QStringLiteral(".\\");
         m_commonDialog.dialogTitle = QStringLiteral("Open");
         m_commonDialog.showOpen();
@@ -178,7 +163,8 @@ void frmMain::cmdOpen_Click()
 
     qsizetype lines = 0;
     {
-        WaitCursor hourglass;
+        BusyPointer hourglass;
+        hourglass.set();
         // The whole file is read and checked before the window changes.
         OpenedFile opened = readOpenedFile(path);
         if (opened.status != OpenedFile::Status::Opened) {
@@ -218,10 +204,7 @@ void frmMain::cmdPrint_Click()
     if (currentCaption() != stepCaption(BodyStep))
         return;
     try {
-        m_commonDialog.helpCommand = HelpCommandContext;
-        m_commonDialog.helpContext = DialogHelpContext;
-        m_commonDialog.helpFile = helpFilePath();
-        m_commonDialog.flags = PrintDialogHelpButton;
+        setDialogHelp(PrintDialogHelpButton);
         m_commonDialog.dialogTitle = QStringLiteral("Print");
         m_commonDialog.showPrinter();
     } catch (const CommandFailure &) {
@@ -232,6 +215,14 @@ void frmMain::cmdPrint_Click()
     if (!m_platform.printLines(printoutLines(Text1->text())))
         m_announcer->announce(QStringLiteral("Not printed: the printer reported an error"));
     Text1->setFocus();
+}
+
+void frmMain::setDialogHelp(int flags)
+{
+    m_commonDialog.helpCommand = HelpCommandContext;
+    m_commonDialog.helpContext = HelpContext::FileDialogs;
+    m_commonDialog.helpFile = helpFilePath();
+    m_commonDialog.flags = flags;
 }
 
 // --- Edit commands --------------------------------------------------------

@@ -29,15 +29,15 @@ std::function<QString(const QString &)> tags(TagCommand command)
 
 FontSpec fontSpec(const FontChoice &choice)
 {
-    FontSpec spec;
-    spec.face = choice.name;
-    spec.points = choice.size;
-    spec.bold = choice.bold;
-    spec.italic = choice.italic;
-    spec.underline = choice.underline;
-    spec.strikethru = choice.strikethru;
-    spec.color = choice.color;
-    return spec;
+    FontSpec font;
+    font.face = choice.name;
+    font.points = choice.size;
+    font.bold = choice.bold;
+    font.italic = choice.italic;
+    font.underline = choice.underline;
+    font.strikethru = choice.strikethru;
+    font.color = choice.color;
+    return font;
 }
 
 }  // namespace

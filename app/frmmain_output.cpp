@@ -22,29 +22,6 @@ namespace tidewell {
 
 namespace {
 
-// The busy mouse pointer while Finish reads an opened page, restored on
-// every way out.
-class BusyPointer
-{
-public:
-    ~BusyPointer() { restore(); }
-    void set()
-    {
-        if (!m_set)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_set = true;
-    }
-    void restore()
-    {
-        if (m_set)
-            QApplication::restoreOverrideCursor();
-        m_set = false;
-    }
-
-private:
-    bool m_set = false;
-};
-
 QString readStepFileOrFail(const StepStore &store, int step)
 {
     std::optional<QString> text = readStepFile(store.stepFilePath(step));
@@ -101,7 +78,6 @@ void frmMain::cmdFinish_Click()
                 texts[step - 1] = readStepFileOrFail(m_store, step);
             for (int step = FirstStep; step <= StoredStepCount; ++step)
                 m_store.setPageText(step, texts[step - 1]);
-            cmdPrevious->setFocus();
             writePreviewOrFail(previewPagePath(), assembledPageBytes(pageTextsOf(m_store)));
         }
         message(previewNoticeMessage(), MsgStyle::OkExclamation);

@@ -79,43 +79,42 @@ HelpViewer::HelpViewer(QWidget *parent)
     // with Tab and are followed with Enter.
     m_text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     m_text->setOpenExternalLinks(true);
-    QFont larger = m_text->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.25);
-    m_text->setFont(larger);
+    QFont readingFont = m_text->font();
+    readingFont.setPointSizeF(readingFont.pointSizeF() * 1.25);
+    m_text->setFont(readingFont);
 
-    m_back = makeButton(tr("&Back"), tr("Go back to the previous place (Alt+Left)"));
-    m_forward = makeButton(tr("&Forward"), tr("Go forward again (Alt+Right)"));
-    m_contents = makeButton(tr("Con&tents"), tr("Go to the contents of the help (F1)"));
-    m_larger = makeButton(tr("&Larger Text"), tr("Make the text larger (Ctrl+Plus)"));
-    m_smaller = makeButton(tr("&Smaller Text"), tr("Make the text smaller (Ctrl+Minus)"));
-    m_close = makeButton(tr("&Close"), tr("Close the help window (Escape)"));
-    m_back->setEnabled(false);
-    m_forward->setEnabled(false);
+    QPushButton *back = makeButton(tr("&Back"), tr("Go back to the previous place (Alt+Left)"));
+    QPushButton *forward = makeButton(tr("&Forward"), tr("Go forward again (Alt+Right)"));
+    QPushButton *contents = makeButton(tr("Con&tents"), tr("Go to the contents of the help (F1)"));
+    QPushButton *larger = makeButton(tr("&Larger Text"), tr("Make the text larger (Ctrl+Plus)"));
+    QPushButton *smaller = makeButton(tr("&Smaller Text"), tr("Make the text smaller (Ctrl+Minus)"));
+    QPushButton *closeButton = makeButton(tr("&Close"), tr("Close the help window (Escape)"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
 
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {m_back, m_forward, m_contents, m_larger, m_smaller})
+    for (QPushButton *b : {back, forward, contents, larger, smaller})
         buttons->addWidget(b);
     buttons->addStretch(1);
-    buttons->addWidget(m_close);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
-    setTabOrder(m_text, m_back);
-    setTabOrder(m_back, m_forward);
-    setTabOrder(m_forward, m_contents);
-    setTabOrder(m_contents, m_larger);
-    setTabOrder(m_larger, m_smaller);
-    setTabOrder(m_smaller, m_close);
+    const QList<QWidget *> order = {m_text, back, forward, contents, larger, smaller, closeButton};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
     setFocusProxy(m_text);
 
-    connect(m_back, &QPushButton::clicked, m_text, &QTextBrowser::backward);
-    connect(m_forward, &QPushButton::clicked, m_text, &QTextBrowser::forward);
-    connect(m_contents, &QPushButton::clicked, this, &HelpViewer::goToContents);
-    connect(m_larger, &QPushButton::clicked, this, [this] { m_text->zoomIn(2); });
-    connect(m_smaller, &QPushButton::clicked, this, [this] { m_text->zoomOut(2); });
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_text, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
-    connect(m_text, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+    const auto zoomIn = [this] { m_text->zoomIn(2); };
+    const auto zoomOut = [this] { m_text->zoomOut(2); };
+    connect(back, &QPushButton::clicked, m_text, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_text, &QTextBrowser::forward);
+    connect(contents, &QPushButton::clicked, this, &HelpViewer::goToContents);
+    connect(larger, &QPushButton::clicked, this, zoomIn);
+    connect(smaller, &QPushButton::clicked, this, zoomOut);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(m_text, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     // Wherever a link leads, the caret follows, so reading goes on there.
     connect(m_text, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
         if (!m_reportingProblem)
@@ -131,9 +130,9 @@ HelpViewer::HelpViewer(QWidget *parent)
     addKey(QKeySequence(QKeySequence::Back), [this] { m_text->backward(); });
     addKey(QKeySequence(QKeySequence::Forward), [this] { m_text->forward(); });
     addKey(QKeySequence(Qt::Key_F1), [this] { goToContents(); });
-    addKey(QKeySequence(QKeySequence::ZoomIn), [this] { m_text->zoomIn(2); });
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { m_text->zoomIn(2); });
-    addKey(QKeySequence(QKeySequence::ZoomOut), [this] { m_text->zoomOut(2); });
+    addKey(QKeySequence(QKeySequence::ZoomIn), zoomIn);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
+    addKey(QKeySequence(QKeySequence::ZoomOut), zoomOut);
 
     resize(780, 640);
 }

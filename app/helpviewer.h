@@ -48,12 +48,6 @@ private:
     QPushButton *makeButton(const QString &caption, const QString &description);
 
     QTextBrowser *m_text = nullptr;
-    QPushButton *m_back = nullptr;
-    QPushButton *m_forward = nullptr;
-    QPushButton *m_contents = nullptr;
-    QPushButton *m_larger = nullptr;
-    QPushButton *m_smaller = nullptr;
-    QPushButton *m_close = nullptr;
 
     QString m_helpFile;
     HelpIndex m_index;

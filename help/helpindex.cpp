@@ -15,8 +15,9 @@ HelpIndex parseHelpIndex(const QString &text)
 {
     static const QRegularExpression entry(
         QStringLiteral("^\\s*(\\d+)\\s+([A-Za-z][A-Za-z0-9_.:-]*)\\s*$"));
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     HelpIndex index;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = text.split(lineEnd);
     for (QString line : lines) {
         const qsizetype comment = line.indexOf(QLatin1Char('#'));
         if (comment >= 0)

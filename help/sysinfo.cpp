@@ -8,36 +8,6 @@ namespace {
 constexpr quint32 ValueBufferSize = 1024;
 }  // namespace
 
-QString sysInfoPathKey()
-{
-    return QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-}
-
-QString sysInfoPathValue()
-{
-    return QStringLiteral("PATH");
-}
-
-QString sysInfoLocationKey()
-{
-    return QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-}
-
-QString sysInfoLocationValue()
-{
-    return QStringLiteral("MSINFO");
-}
-
-QString sysInfoProgramName()
-{
-    return QStringLiteral("MSINFO32.EXE");
-}
-
-QString sysInfoUnavailableMessage()
-{
-    return QStringLiteral("System Information Is Unavailable At This Time");
-}
-
 bool GetKeyValue(Registry &registry, quint32 keyRoot, const QString &keyName,
                  const QString &valueName, QString &keyValue)
 {
@@ -57,22 +27,23 @@ bool GetKeyValue(Registry &registry, quint32 keyRoot, const QString &keyName,
     if (registry.queryValue(key, valueName, &type, buffer.data(), &size) != RegStatus::Success)
         return fail();
 
-    // A string value usually ends with its terminating zero, which is not
-    // part of the text; one stored without it keeps every byte.
-    int length = int(qMin(size, ValueBufferSize));
-    if (length > 0 && buffer.at(length - 1) == '\0')
-        --length;
-    buffer.truncate(length);
-
+    const int length = int(qMin(size, ValueBufferSize));
     switch (type) {
-    case RegType::String:
-        keyValue = QString::fromLocal8Bit(buffer);
+    case RegType::String: {
+        // A string value usually ends with its terminating zero, which is not
+        // part of the text; one stored without it keeps every byte.
+        QByteArray text = buffer.left(length);
+        if (text.endsWith('\0'))
+            text.chop(1);
+        keyValue = QString::fromLocal8Bit(text);
         break;
+    }
     case RegType::DWord: {
-        // Little-endian: the last byte is the most significant.
+        // Little-endian: the last byte is the most significant. Bytes the
+        // value did not fill are still the buffer's zeros.
         quint64 number = 0;
-        for (int i = qMin(int(size), 4) - 1; i >= 0; --i)
-            number = (number << 8) | quint8(buffer.size() > i ? buffer.at(i) : 0);
+        for (int i = qMin(length, 4) - 1; i >= 0; --i)
+            number = (number << 8) | quint8(buffer.at(i));
         keyValue = QString::number(number);
         break;
     }

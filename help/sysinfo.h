@@ -15,15 +15,17 @@ namespace tidewell {
 constexpr quint32 SysInfoKeyAccess = 0x2003F;
 
 // The key whose PATH value is the tool's full path.
-QString sysInfoPathKey();        // SOFTWARE\Microsoft\Shared Tools\MSINFO
-QString sysInfoPathValue();      // PATH
+inline QString sysInfoPathKey() { return QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"); }
+inline QString sysInfoPathValue() { return QStringLiteral("PATH"); }
 // The fallback: a key whose MSINFO value is the folder of MSINFO32.EXE.
-QString sysInfoLocationKey();    // SOFTWARE\Microsoft\Shared Tools Location
-QString sysInfoLocationValue();  // MSINFO
-QString sysInfoProgramName();    // MSINFO32.EXE
+inline QString sysInfoLocationKey() { return QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"); }
+inline QString sysInfoLocationValue() { return QStringLiteral("MSINFO"); }
+inline QString sysInfoProgramName() { return QStringLiteral("MSINFO32.EXE"); }
 
-// "System Information Is Unavailable At This Time"
-QString sysInfoUnavailableMessage();
+inline QString sysInfoUnavailableMessage()
+{
+    return QStringLiteral("System Information Is Unavailable At This Time");
+}
 
 // Reads one value. On success keyValue is a string value's text (without a
 // terminating zero), or a number value's decimal text; a value of another

@@ -17,8 +17,7 @@ QString wrapped(const QString &name, const QString &selected)
 // holds.
 QString list(const QString &name, const QString &selected)
 {
-    return QLatin1Char('<') + name + QLatin1Char('>') + crlf + wrapped(QStringLiteral("LI"), selected)
-         + crlf + QStringLiteral("</") + name + QLatin1Char('>');
+    return wrapped(name, crlf + wrapped(QStringLiteral("LI"), selected) + crlf);
 }
 
 }  // namespace

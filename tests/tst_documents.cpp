@@ -91,6 +91,16 @@ bool allStepTextsEmpty(const frmMain &w)
     return true;
 }
 
+// Columns of the cancel tables: the step the user is at and the Previous,
+// Next and Finish buttons expected after cancelling.
+void addStepAndButtonColumns()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("previous");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("finish");
+}
+
 }  // namespace
 
 class TestDocuments : public QObject
@@ -169,10 +179,7 @@ void TestDocuments::newStartsAFreshStepOne()
 
 void TestDocuments::newCancelled_data()
 {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("previous");
-    QTest::addColumn<bool>("next");
-    QTest::addColumn<bool>("finish");
+    addStepAndButtonColumns();
     // Print is disabled and the box unlocked even though the user cancels.
     QTest::newRow("Step 1") << 1 << false << true << false;
     QTest::newRow("Step 5") << 5 << true << true << false;
@@ -351,10 +358,7 @@ void TestDocuments::openLoadsTheWholeFile()
 
 void TestDocuments::openCancelledAtTheQuestion_data()
 {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("previous");
-    QTest::addColumn<bool>("next");
-    QTest::addColumn<bool>("finish");
+    addStepAndButtonColumns();
     // Print is enabled and the box unlocked even though the user cancels.
     QTest::newRow("Step 3") << 3 << true << true << false;
     QTest::newRow("Step 6") << 6 << true << false << true;

@@ -125,6 +125,15 @@ bool openFile(WindowFixture &f, const QString &path)
     return f.window().openedFileCount() >= 1;
 }
 
+// Writes `bytes` to a fresh page in the fixture's folder and opens it; its
+// path, or an empty string when the window did not take it.
+QString openPage(WindowFixture &f, const QByteArray &bytes)
+{
+    const QString path = f.tempPath(QStringLiteral("opened.html"));
+    WindowFixture::writeFile(path, bytes);
+    return openFile(f, path) ? path : QString();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -502,9 +511,8 @@ void TestOutput::openedFileSaveWritesTheBoxBack()
 {
     WindowFixture f;
     frmMain &w = f.window();
-    const QString path = f.tempPath(QStringLiteral("opened.html"));
-    WindowFixture::writeFile(path, QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>"));
-    QVERIFY(openFile(f, path));
+    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>"));
+    QVERIFY(!path.isEmpty());
     QCOMPARE(w.currentCaption(), QStringLiteral("Step 5"));
     const QString caption = w.windowTitle();
 
@@ -533,9 +541,8 @@ void TestOutput::openedFileAtStepSixSavesTheStoredBody()
 {
     WindowFixture f;
     frmMain &w = f.window();
-    const QString path = f.tempPath(QStringLiteral("opened.html"));
-    WindowFixture::writeFile(path, QByteArray("<HTML>\r\n<P>keep me</P>\r\n</HTML>\r\n"));
-    QVERIFY(openFile(f, path));
+    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>keep me</P>\r\n</HTML>\r\n"));
+    QVERIFY(!path.isEmpty());
     const QString body = f.text().text();
     f.pressAlt(Qt::Key_N);
     QCOMPARE(w.currentCaption(), QStringLiteral("Step 6"));
@@ -556,9 +563,8 @@ void TestOutput::openedFileFinishShowsAndPreviewsTheBody()
 {
     WindowFixture f;
     frmMain &w = f.window();
-    const QString path = f.tempPath(QStringLiteral("opened.html"));
-    WindowFixture::writeFile(path, QByteArray("<HTML>\r\n<P>one</P>\r\n\r\n<P>two</P>\r\n</HTML>\r\n"));
-    QVERIFY(openFile(f, path));
+    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>one</P>\r\n\r\n<P>two</P>\r\n</HTML>\r\n"));
+    QVERIFY(!path.isEmpty());
     const QString body = f.text().text();
     f.pressAlt(Qt::Key_N);
 
@@ -603,9 +609,8 @@ void TestOutput::openedFileKeepsItsEncoding()
     QFETCH(QByteArray, file);
     WindowFixture f;
     frmMain &w = f.window();
-    const QString path = f.tempPath(QStringLiteral("opened.html"));
-    WindowFixture::writeFile(path, file);
-    QVERIFY(openFile(f, path));
+    const QString path = openPage(f, file);
+    QVERIFY(!path.isEmpty());
     pressCtrlS(f);
     QCOMPARE(WindowFixture::readFile(path), file + "\r\n");
 

@@ -17,13 +17,12 @@ go to the transcript file named on the command line.
 
 import os
 import sys
-import urllib.parse
 
 import pyatspi
 
-from rwsupport import (ARTEFACTS, BROWSER_LOG, Checks, EventRecorder, Failure, Orca, Program,
-                       Transcript, description, descendants, has_state, name, role, scratch_folder,
-                       text_of, type_text, wait_for)
+from rwsupport import (ARTEFACTS, Checks, EventRecorder, Orca, Program, Transcript,
+                       as_path, browser_requests, description, descendants, has_state, name, role,
+                       run_with_transcript, scratch_folder, text_of, type_text, wait_for)
 
 # Key handling and speech are slower with Orca running: Qt waits for the
 # screen reader to pass on each key.
@@ -49,20 +48,6 @@ def assembled_page(keywords, description, style_sheet, title, body):
              f"<Title>{title}</Title>", "</Head>", "<Body>", f"<H1>{title}</H1>", "",
              body, "</BODY>", "</HTML>"]
     return "".join(line + "\r\n" for line in lines).encode("utf-8")
-
-
-def browser_requests():
-    try:
-        with open(BROWSER_LOG) as log:
-            return [line.rstrip("\n") for line in log if line.strip()]
-    except FileNotFoundError:
-        return []
-
-
-def as_path(address):
-    if address.startswith("file:"):
-        return urllib.parse.unquote(urllib.parse.urlparse(address).path)
-    return address
 
 
 def read_bytes(path):
@@ -345,13 +330,7 @@ def main():
                                          "and the Orca screen reader,\nwith what they pressed and typed")
     checks = Checks("Real window: a whole page by keyboard and screen reader")
     walk = Walk(checks, transcript)
-    try:
-        return checks.run(lambda c: scenario(c, walk))
-    finally:
-        try:
-            transcript.write()
-        except (OSError, Failure) as error:
-            print(f"(could not write the transcript: {error})")
+    return run_with_transcript(checks, lambda c, _: scenario(c, walk), transcript)
 
 
 if __name__ == "__main__":

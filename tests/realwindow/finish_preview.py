@@ -7,12 +7,11 @@ typed, each text in its place."""
 import os
 import subprocess
 import sys
-import urllib.parse
 
 import pyatspi
 
-from rwsupport import (BROWSER_LOG, Checks, Failure, Program, descendants, description,
-                       has_state, name, press_keys, role, scratch_folder, text_of, type_text,
+from rwsupport import (Checks, Failure, Program, as_path, browser_requests, descendants,
+                       description, has_state, name, press_keys, role, scratch_folder, text_of, type_text,
                        wait_for)
 
 TYPED = {
@@ -25,21 +24,6 @@ TYPED = {
 
 NOTICE = ("Please be patient while your page \r\nloads in your default web browser."
           "\r\nClick OK to continue now.")
-
-
-def browser_requests():
-    try:
-        with open(BROWSER_LOG) as log:
-            return [line.rstrip("\n") for line in log if line.strip()]
-    except FileNotFoundError:
-        return []
-
-
-def as_path(address):
-    """A path or a file: URL, as a local path."""
-    if address.startswith("file:"):
-        return urllib.parse.unquote(urllib.parse.urlparse(address).path)
-    return address
 
 
 def notice_text(window):

@@ -11,7 +11,7 @@ the user heard; Orca's whole debug log stays in the test's artefact folder.
 import os
 import sys
 
-from rwsupport import ARTEFACTS, Checks, Failure, Orca, Program, Transcript
+from rwsupport import ARTEFACTS, Checks, Orca, Program, Transcript, run_with_transcript
 
 # A key press is slower with Orca running: Qt waits for the screen reader
 # to pass on each key.
@@ -62,13 +62,7 @@ def main():
     session = Transcript(sys.argv[1], "What the Orca screen reader spoke while Tidewell ran, with the keys\n"
                                       "pressed by the test")
     checks = Checks("Real window: Orca speaks the steps")
-    try:
-        return checks.run(lambda c: scenario(c, session))
-    finally:
-        try:
-            session.write()
-        except (OSError, Failure) as error:
-            print(f"(could not write the transcript: {error})")
+    return run_with_transcript(checks, scenario, session)
 
 
 if __name__ == "__main__":

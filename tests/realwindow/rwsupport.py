@@ -19,6 +19,7 @@ import threading
 import time
 import traceback
 import tty
+import urllib.parse
 
 import pyatspi
 from gi.repository import GLib
@@ -127,6 +128,33 @@ BROWSER_LOG = os.environ.get("TIDEWELL_BROWSER_LOG", "")
 def scratch_folder():
     """The program's scratch folder in the private home."""
     return os.path.join(os.environ["XDG_DATA_HOME"], "tidewell")
+
+
+def browser_requests():
+    """The addresses the stand-in browser was asked to show, in order."""
+    try:
+        with open(BROWSER_LOG) as log:
+            return [line.rstrip("\n") for line in log if line.strip()]
+    except FileNotFoundError:
+        return []
+
+
+def as_path(address):
+    """A path or a file: URL, as a local path."""
+    if address.startswith("file:"):
+        return urllib.parse.unquote(urllib.parse.urlparse(address).path)
+    return address
+
+
+def stop_process(process):
+    """Ends a child process politely, then firmly if it will not go."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=10)
 
 
 # --- Keyboard ---------------------------------------------------------------
@@ -331,13 +359,7 @@ class Program:
                 press_with("Escape")
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=10)
+        stop_process(self.process)
         self._log.close()
 
 
@@ -570,13 +592,7 @@ class Orca:
                  interval=0.1)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=10)
+        stop_process(self.process)
         # Closing our end of the terminal ends the reader once Orca's end is
         # closed too.
         os.close(self._slave)
@@ -617,3 +633,15 @@ class Transcript:
             for when, what in entries:
                 out.write(f"{when[:12]}  {what}\n")
         print(f"(transcript: {self.path})")
+
+
+def run_with_transcript(checks, scenario, transcript):
+    """Runs the checks on scenario(checks, transcript) and writes the
+    transcript whatever the outcome."""
+    try:
+        return checks.run(lambda c: scenario(c, transcript))
+    finally:
+        try:
+            transcript.write()
+        except (OSError, Failure) as error:
+            print(f"(could not write the transcript: {error})")
