@@ -1,9 +1,10 @@
-// Main: the program's start-up routine.
+// The program's start-up: the application, its folders, the platform and
+// the main window.
 
-#include "app/appinfo.h"
-#include "app/frmmain.h"
-#include "app/paths.h"
-#include "app/qtplatform.h"
+#include "mainwindow/mainwindow.h"
+#include "qtplatform/qtplatform.h"
+#include "wizard/appinfo.h"
+#include "wizard/programfolders.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tidewell::applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2").arg(tidewell::VersionMajor).arg(tidewell::VersionMinor));
+    QApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.tidewell.Tidewell"));
 
     tidewell::MainWindowPaths paths;
@@ -19,7 +20,7 @@ int main(int argc, char *argv[])
     paths.scratchFolder = tidewell::prepareScratchFolder(paths.dataFolder);
 
     tidewell::QtPlatform platform;
-    tidewell::frmMain window(platform, paths);
+    tidewell::MainWindow window(platform, paths);
     window.show();
     // With no window manager (a bare X server), nobody else gives the
     // window the keyboard.

@@ -1,7 +1,7 @@
 // Working on a large body in Step 5: a key press with the undo bookkeeping,
 // a markup command, reading the text back and Next, which stores it.
 
-#include "bench/benchsupport.h"
+#include "benchsupport.h"
 
 #include <QTest>
 #include <QTextCursor>
@@ -77,7 +77,7 @@ void BM_MarkupBold(benchmark::State &state)
         settle();
         state.ResumeTiming();
 
-        f.window().cmdBold_Click();
+        f.run(Command::Bold);
         settle();
     }
     if (!box.canUndo())
@@ -101,11 +101,11 @@ void BM_NextFromStep5(benchmark::State &state)
     WindowFixture f;
     openThroughWindow(f, pageFile(int(state.range(0))));
     for (auto _ : state) {
-        f.window().cmdNext_Click();
+        f.run(Command::Next);
         settle();
 
         state.PauseTiming();
-        f.window().cmdPrevious_Click();  // back to Step 5 with the body
+        f.run(Command::Previous);  // back to Step 5 with the body
         settle();
         state.ResumeTiming();
     }

@@ -1,7 +1,7 @@
 // Opening a page: reading and decoding the file, and the whole Open command
 // up to a box that is laid out, painted and ready for typing.
 
-#include "bench/benchsupport.h"
+#include "benchsupport.h"
 #include "documents/openedfile.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 // Storing a step, writing pages, Finish and Save with a large body.
 
-#include "bench/benchsupport.h"
+#include "benchsupport.h"
 #include "documents/openedfile.h"
 #include "output/messages.h"
 #include "output/pagewriter.h"
@@ -49,13 +49,12 @@ void BM_VerbatimPage(benchmark::State &state)
 // A wizard with four short steps and a large body, in Step 6.
 void walkWizardToStep6(WindowFixture &f, int megabytes)
 {
-    frmMain &w = f.window();
     for (int step = 1; step <= 4; ++step) {
         f.text().setText(QStringLiteral("step %1").arg(step));
-        w.cmdNext_Click();
+        f.run(Command::Next);
     }
     f.text().setText(bodyText(megabytes));
-    w.cmdNext_Click();
+    f.run(Command::Next);
 }
 
 // Finish in wizard mode: the five step files read back, the page
@@ -65,9 +64,15 @@ void BM_FinishWizard(benchmark::State &state)
     WindowFixture f;
     walkWizardToStep6(f, int(state.range(0)));
     for (auto _ : state) {
-        f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
-        f.window().cmdFinish_Click();
+        f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+        f.run(Command::Finish);
         settle();
+
+        state.PauseTiming();
+        f.run(Command::Previous);  // Finish can be pressed again in Step 6
+        f.run(Command::Next);
+        settle();
+        state.ResumeTiming();
     }
     scriptFollowed(state, f);
 }
@@ -78,17 +83,16 @@ void BM_FinishOpened(benchmark::State &state)
 {
     WindowFixture f;
     openThroughWindow(f, pageFile(int(state.range(0))));
-    frmMain &w = f.window();
-    w.cmdNext_Click();
+    f.run(Command::Next);
     settle();
     for (auto _ : state) {
-        f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
-        w.cmdFinish_Click();
+        f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+        f.run(Command::Finish);
         settle();
 
         state.PauseTiming();
-        w.cmdPrevious_Click();  // Step 6 again, with the empty box
-        w.cmdNext_Click();
+        f.run(Command::Previous);  // Step 6 again, with the empty box
+        f.run(Command::Next);
         settle();
         state.ResumeTiming();
     }
@@ -101,14 +105,13 @@ void BM_SaveWizard(benchmark::State &state)
 {
     WindowFixture f;
     walkWizardToStep6(f, int(state.range(0)));
-    frmMain &w = f.window();
-    w.cmdPrevious_Click();  // Step 5, where the body is edited
-    f.platform().expectMessage(notFinishedWarningMessage(), MsgStyle::YesNoExclamation, MsgAnswer::Yes);
+    f.run(Command::Previous);  // Step 5, where the body is edited
+    f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::Yes);
     f.platform().expectSave(f.tempPath(QStringLiteral("saved.html")));
-    w.cmdSave_Click();
+    f.run(Command::Save);
     settle();
     for (auto _ : state) {
-        w.cmdSave_Click();
+        f.run(Command::Save);
         settle();
     }
     scriptFollowed(state, f);
@@ -123,7 +126,7 @@ void BM_SaveOpened(benchmark::State &state)
     openThroughWindow(f, path);
     settle();
     for (auto _ : state) {
-        f.window().cmdSave_Click();
+        f.run(Command::Save);
         settle();
     }
     scriptFollowed(state, f);

@@ -1,6 +1,6 @@
-#include "bench/benchsupport.h"
+#include "benchsupport.h"
 
-#include "bench/generatedpage.h"
+#include "generatedpage.h"
 #include "documents/documentmessages.h"
 
 #include <QCoreApplication>
@@ -85,10 +85,10 @@ void settle()
 
 void openThroughWindow(testing::WindowFixture &f, const QString &path)
 {
-    f.platform().expectMessage(openFileQuestion(f.window().saveCount()), MsgStyle::OkCancelStop,
-                               MsgAnswer::Ok);
+    f.platform().expectMessage(openFileQuestion(f.window().model().saveCount()), MessageKind::ConfirmOrCancel,
+                               Answer::Ok);
     f.platform().expectOpen(path);
-    f.window().cmdOpen_Click();
+    f.run(Command::Open);
 }
 
 void caretToMiddle(TextBox &box)

@@ -1,4 +1,4 @@
-#include "bench/generatedpage.h"
+#include "generatedpage.h"
 
 #include <array>
 

@@ -17,6 +17,7 @@ one text box that the screen reader follows. A format toolbar wraps the
 selected text in HTML tags, and Finish opens the page in the web browser.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.marrowby.example/marrowdl.html")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/COPYING)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

@@ -8,10 +8,6 @@ SaveDialogSettings saveDialogSettings(SaveDialogKind kind)
     s.title = QStringLiteral("Save");
     s.filterIndex = 1;
     s.defaultExt = QStringLiteral(".html");
-    s.initDir = QStringLiteral(".\\");
-    s.flags = FileDialogShowHelp;
-    s.helpCommand = 1;
-    s.helpContext = 4;
     // The first pattern of the two wizard filters has no dot: "*htm"
     // matches every name that ends in htm.
     switch (kind) {

@@ -1,5 +1,7 @@
 #pragma once
-// What the Save dialog of Save and Save As is shown with.
+// What the Save dialog of Save and Save As is shown with. Every file
+// dialog of the program also has a Help button and opens in the current
+// folder; the window adds those.
 
 #include <QString>
 
@@ -17,15 +19,8 @@ struct SaveDialogSettings
     QString filter;        // "description|patterns|description|patterns"
     int filterIndex = 1;   // 1-based
     QString defaultExt;    // added to a chosen name that has none
-    QString initDir;       // ".\": the current folder
-    int flags = 0;         // 16: the dialog shows a Help button
-    int helpCommand = 0;   // 1: show the topic with a context number
-    int helpContext = 0;   // the help topic of the file dialogs
 };
 
 SaveDialogSettings saveDialogSettings(SaveDialogKind kind);
-
-// The dialog option that shows a Help button in a file dialog.
-constexpr int FileDialogShowHelp = 16;
 
 }  // namespace tidewell

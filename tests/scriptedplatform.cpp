@@ -3,39 +3,61 @@
 namespace tidewell::testing {
 
 namespace {
+
 QString visible(QString text)
 {
     return text.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
 }
+
+QString messageDescription(const QString &text, MessageKind kind)
+{
+    return QStringLiteral("message box \"%1\" (%2)").arg(visible(text), describeKind(kind));
+}
+
 }  // namespace
 
-void ScriptedPlatform::expectMessage(const QString &text, int style, int answer)
+QString describeKind(MessageKind kind)
 {
-    Expectation e{Kind::Message, text, style, answer, {}, {}, false};
+    switch (kind) {
+    case MessageKind::Notice:
+        return QStringLiteral("notice");
+    case MessageKind::Warning:
+        return QStringLiteral("warning");
+    case MessageKind::ConfirmOrCancel:
+        return QStringLiteral("OK or Cancel");
+    case MessageKind::YesNoWarning:
+        return QStringLiteral("Yes or No");
+    }
+    return QString();
+}
+
+void ScriptedPlatform::expectMessage(const QString &text, MessageKind kind, Answer answer)
+{
+    Expectation e{Kind::Message, text, kind, answer, {}, {}, false};
     m_script.push_back(e);
 }
 
 void ScriptedPlatform::expectOpen(std::optional<QString> chosenPath)
 {
-    Expectation e{Kind::Open, {}, 0, 0, chosenPath, {}, false};
+    Expectation e{Kind::Open, {}, MessageKind::Notice, Answer::Ok, chosenPath, {}, false};
     m_script.push_back(e);
 }
 
 void ScriptedPlatform::expectSave(std::optional<QString> chosenPath)
 {
-    Expectation e{Kind::Save, {}, 0, 0, chosenPath, {}, false};
+    Expectation e{Kind::Save, {}, MessageKind::Notice, Answer::Ok, chosenPath, {}, false};
     m_script.push_back(e);
 }
 
 void ScriptedPlatform::expectFont(std::optional<FontChoice> choice)
 {
-    Expectation e{Kind::Font, {}, 0, 0, {}, choice, false};
+    Expectation e{Kind::Font, {}, MessageKind::Notice, Answer::Ok, {}, choice, false};
     m_script.push_back(e);
 }
 
 void ScriptedPlatform::expectPrinter(bool confirmed)
 {
-    Expectation e{Kind::Printer, {}, 0, 0, {}, {}, confirmed};
+    Expectation e{Kind::Printer, {}, MessageKind::Notice, Answer::Ok, {}, {}, confirmed};
     m_script.push_back(e);
 }
 
@@ -43,7 +65,7 @@ QString ScriptedPlatform::describe(const Expectation &e)
 {
     switch (e.kind) {
     case Kind::Message:
-        return QStringLiteral("message box \"%1\" style %2").arg(visible(e.text)).arg(e.style);
+        return messageDescription(e.text, e.messageKind);
     case Kind::Open:
         return QStringLiteral("Open dialog");
     case Kind::Save:
@@ -79,42 +101,42 @@ std::optional<ScriptedPlatform::Expectation> ScriptedPlatform::take(Kind kind, c
     return e;
 }
 
-int ScriptedPlatform::messageBox(QWidget *, const QString &text, int style, const QString &title)
+Answer ScriptedPlatform::showMessage(QWidget *, const QString &text, MessageKind kind, const QString &title)
 {
-    messages.append({text, style, title});
-    const QString what = QStringLiteral("message box \"%1\" style %2").arg(visible(text)).arg(style);
+    messages.append({text, kind, title});
+    const QString what = messageDescription(text, kind);
     auto e = take(Kind::Message, what);
     if (!e)
-        return style == MsgStyle::YesNoExclamation ? MsgAnswer::No : MsgAnswer::Cancel;
-    if (e->text != text || e->style != style)
+        return kind == MessageKind::YesNoWarning ? Answer::No : Answer::Cancel;
+    if (e->text != text || e->messageKind != kind)
         m_failures << QStringLiteral("expected %1, got %2").arg(describe(*e), what);
     return e->answer;
 }
 
-std::optional<QString> ScriptedPlatform::showOpen(QWidget *, const FileDialogRequest &request)
+std::optional<QString> ScriptedPlatform::chooseFileToOpen(QWidget *, const FileDialogSettings &settings)
 {
-    openRequests.append(request);
+    openDialogs.append(settings);
     auto e = take(Kind::Open, QStringLiteral("Open dialog"));
     return e ? e->path : std::nullopt;
 }
 
-std::optional<QString> ScriptedPlatform::showSave(QWidget *, const FileDialogRequest &request)
+std::optional<QString> ScriptedPlatform::chooseFileToSave(QWidget *, const FileDialogSettings &settings)
 {
-    saveRequests.append(request);
+    saveDialogs.append(settings);
     auto e = take(Kind::Save, QStringLiteral("Save dialog"));
     return e ? e->path : std::nullopt;
 }
 
-std::optional<FontChoice> ScriptedPlatform::showFont(QWidget *, const FontChoice &initial)
+std::optional<FontChoice> ScriptedPlatform::chooseFont(QWidget *, const FontChoice &initial)
 {
     fontRequests.append(initial);
     auto e = take(Kind::Font, QStringLiteral("font dialog"));
     return e ? e->font : std::nullopt;
 }
 
-bool ScriptedPlatform::showPrinter(QWidget *, const PrintRequest &request)
+bool ScriptedPlatform::choosePrinter(QWidget *, const PrintDialogSettings &settings)
 {
-    printRequests.append(request);
+    printDialogs.append(settings);
     auto e = take(Kind::Printer, QStringLiteral("print dialog"));
     return e ? e->confirmed : false;
 }
@@ -125,9 +147,9 @@ bool ScriptedPlatform::printLines(const QStringList &lines)
     return printSucceeds;
 }
 
-void ScriptedPlatform::showHelp(QWidget *, const QString &helpFile, int context)
+void ScriptedPlatform::showHelp(QWidget *, const HelpTopic &topic)
 {
-    helpShown.append({helpFile, context});
+    helpShown.append(topic);
 }
 
 bool ScriptedPlatform::launchUrl(const QString &url)
@@ -140,12 +162,6 @@ bool ScriptedPlatform::startProgram(const QString &path)
 {
     startedPrograms << path;
     return startSucceeds;
-}
-
-bool ScriptedPlatform::fileExists(const QString &path)
-{
-    filesAsked << path;
-    return existingFiles.contains(path);
 }
 
 }  // namespace tidewell::testing

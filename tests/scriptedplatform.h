@@ -1,12 +1,11 @@
 #pragma once
 // A platform for tests: every modal prompt must be scripted beforehand, in
 // order, with its answer. A prompt that was not scripted, or that differs
-// from the script, is recorded as a failure and answered with Cancel/No, so
-// no real dialog ever opens. The sound, browser, printer, clipboard, help
-// viewer and program starter are recorded for the test to read.
+// from the script, is recorded as a failure and answered as if cancelled,
+// so no real dialog ever opens. The sound, browser, printer, clipboard,
+// help viewer and program starter are recorded for the test to read.
 
-#include "app/platform.h"
-#include "help/memoryregistry.h"
+#include "platform/platform.h"
 
 #include <QList>
 #include <QStringList>
@@ -18,7 +17,7 @@ namespace tidewell::testing {
 struct MessageRecord
 {
     QString text;
-    int style = 0;
+    MessageKind kind = MessageKind::Notice;
     QString title;
 };
 
@@ -35,7 +34,7 @@ class ScriptedPlatform : public Platform
 {
 public:
     // --- Script -----------------------------------------------------------
-    void expectMessage(const QString &text, int style, int answer);
+    void expectMessage(const QString &text, MessageKind kind, Answer answer);
     void expectOpen(std::optional<QString> chosenPath);   // nullopt: Cancel
     void expectSave(std::optional<QString> chosenPath);   // nullopt: Cancel
     void expectFont(std::optional<FontChoice> choice);    // nullopt: Cancel
@@ -48,21 +47,16 @@ public:
 
     // --- Records ----------------------------------------------------------
     QList<MessageRecord> messages;
-    QList<FileDialogRequest> openRequests;
-    QList<FileDialogRequest> saveRequests;
+    QList<FileDialogSettings> openDialogs;
+    QList<FileDialogSettings> saveDialogs;
     QList<FontChoice> fontRequests;
-    QList<PrintRequest> printRequests;
+    QList<PrintDialogSettings> printDialogs;
     QList<QStringList> printedJobs;
-    QList<QPair<QString, int>> helpShown;
+    QList<HelpTopic> helpShown;
     QStringList launchedUrls;
     QStringList startedPrograms;
     RecordingPlayer player;
     QString clipboard;
-    // The registry as the test fills it (empty: no key exists), the files
-    // that exist, and every path whose existence was asked.
-    MemoryRegistry systemRegistry;
-    QStringList existingFiles;
-    QStringList filesAsked;
 
     // --- Outcomes of the unprompted services --------------------------------
     bool launchSucceeds = true;
@@ -70,17 +64,15 @@ public:
     bool printSucceeds = true;
 
     // --- Platform -----------------------------------------------------------
-    int messageBox(QWidget *owner, const QString &text, int style, const QString &title) override;
-    std::optional<QString> showOpen(QWidget *owner, const FileDialogRequest &request) override;
-    std::optional<QString> showSave(QWidget *owner, const FileDialogRequest &request) override;
-    std::optional<FontChoice> showFont(QWidget *owner, const FontChoice &initial) override;
-    bool showPrinter(QWidget *owner, const PrintRequest &request) override;
+    Answer showMessage(QWidget *owner, const QString &text, MessageKind kind, const QString &title) override;
+    std::optional<QString> chooseFileToOpen(QWidget *owner, const FileDialogSettings &settings) override;
+    std::optional<QString> chooseFileToSave(QWidget *owner, const FileDialogSettings &settings) override;
+    std::optional<FontChoice> chooseFont(QWidget *owner, const FontChoice &initial) override;
+    bool choosePrinter(QWidget *owner, const PrintDialogSettings &settings) override;
     bool printLines(const QStringList &lines) override;
-    void showHelp(QWidget *owner, const QString &helpFile, int context) override;
+    void showHelp(QWidget *owner, const HelpTopic &topic) override;
     bool launchUrl(const QString &url) override;
     bool startProgram(const QString &path) override;
-    Registry &registry() override { return systemRegistry; }
-    bool fileExists(const QString &path) override;
     PromptPlayer &promptPlayer() override { return player; }
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString &text) override { clipboard = text; }
@@ -91,8 +83,8 @@ private:
     {
         Kind kind;
         QString text;
-        int style = 0;
-        int answer = 0;
+        MessageKind messageKind = MessageKind::Notice;
+        Answer answer = Answer::Ok;
         std::optional<QString> path;
         std::optional<FontChoice> font;
         bool confirmed = false;
@@ -103,5 +95,8 @@ private:
     std::deque<Expectation> m_script;
     QStringList m_failures;
 };
+
+// A message kind and an answer as words, for test output.
+QString describeKind(MessageKind kind);
 
 }  // namespace tidewell::testing

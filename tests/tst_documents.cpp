@@ -2,8 +2,8 @@
 // Print dialogs as scripted, files on disk, the window's state afterwards
 // and what the screen reader is told.
 
-#include "app/announcer.h"
-#include "app/appinfo.h"
+#include "widgets/announcer.h"
+#include "wizard/appinfo.h"
 #include "tests/windowfixture.h"
 #include "wizard/steps.h"
 
@@ -47,45 +47,44 @@ QString openFile(WindowFixture &f, const QString &name, const QByteArray &bytes,
 {
     const QString path = f.tempPath(name);
     WindowFixture::writeFile(path, bytes);
-    f.platform().expectMessage(question, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectMessage(question, MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(path);
-    f.window().cmdOpen_Click();
+    f.run(Command::Open);
     return path;
 }
 
 // Walks from Step 1 to the step, typing a text into every step on the way.
 void typeThroughTo(WindowFixture &f, int step)
 {
-    while (f.window().currentStep() < step) {
-        f.type(QStringLiteral("text %1").arg(f.window().currentStep()));
-        f.window().cmdNext_Click();
+    while (f.window().model().step() < step) {
+        f.type(QStringLiteral("text %1").arg(f.window().model().step()));
+        f.run(Command::Next);
     }
 }
 
-struct CommandStates
+struct ShownStates
 {
     bool previous, next, finish, print, printMenu, locked;
-    bool operator==(const CommandStates &) const = default;
+    bool operator==(const ShownStates &) const = default;
 };
 
-CommandStates statesOf(WindowFixture &f)
+ShownStates statesOf(WindowFixture &f)
 {
-    frmMain &w = f.window();
-    return {w.cmdPrevious->isEnabled(), w.cmdNext->isEnabled(), w.cmdFinish->isEnabled(),
-            w.cmdPrint->isEnabled(), w.mnuFilePrint->isEnabled(), f.text().isLocked()};
+    return {f.button("cmdPrevious")->isEnabled(), f.button("cmdNext")->isEnabled(), f.button("cmdFinish")->isEnabled(),
+            f.button("cmdPrint")->isEnabled(), f.action("mnuFilePrint")->isEnabled(), f.text().isLocked()};
 }
 
-char *toString(const CommandStates &s)
+char *toString(const ShownStates &s)
 {
     return qstrdup(qPrintable(QStringLiteral("previous %1 next %2 finish %3 print %4/%5 locked %6")
                                   .arg(s.previous).arg(s.next).arg(s.finish).arg(s.print)
                                   .arg(s.printMenu).arg(s.locked)));
 }
 
-bool allStepTextsEmpty(const frmMain &w)
+bool allStepTextsEmpty(const MainWindow &w)
 {
     for (int step = 1; step <= 5; ++step) {
-        if (!w.stepStore().stepText(step).isEmpty() || !w.stepStore().pageText(step).isEmpty())
+        if (!w.model().store().stepText(step).isEmpty() || !w.model().store().pageText(step).isEmpty())
             return false;
     }
     return true;
@@ -145,35 +144,34 @@ private slots:
 void TestDocuments::newStartsAFreshStepOne()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, 6);
-    const QByteArray stepOneFile = WindowFixture::readFile(w.stepStore().stepFilePath(1));
+    const QByteArray stepOneFile = WindowFixture::readFile(w.model().store().stepFilePath(1));
     QCOMPARE(stepOneFile, QByteArray("text 1\r\n"));
     f.platform().player.log.clear();
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
 
-    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
-    w.cmdNew_Click();
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
+    f.run(Command::New);
 
     QCOMPARE(f.platform().messages.last().title, QStringLiteral("Tidewell 2.0"));
-    QCOMPARE(w.msgAnswer(), MsgAnswer::Ok);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 1"));
-    QCOMPARE(w.lblDirections->text(), stepDirections(1));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 1"));
+    QCOMPARE(f.label("lblDirections")->text(), stepDirections(1));
     QVERIFY(f.text().text().isEmpty());
-    QCOMPARE(statesOf(f), (CommandStates{false, true, false, false, false, false}));
+    QCOMPARE(statesOf(f), (ShownStates{false, true, false, false, false, false}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - New Document"));
-    QCOMPARE(w.openedFileCount(), 0);
-    QCOMPARE(w.saveCount(), 0);
+    QCOMPARE(w.model().openedFileCount(), 0);
+    QCOMPARE(w.model().saveCount(), 0);
     QVERIFY(allStepTextsEmpty(w));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     // No prompt, no file touched.
     QVERIFY(f.platform().player.log.isEmpty());
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), stepOneFile);
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(1)), stepOneFile);
     QCOMPARE(said.size(), 1);
     QVERIFY(said.at(0).at(0).toString().startsWith(QStringLiteral("New document. Step 1. Type in your metatag")));
     // The next step stores the new, empty Step 1 over the old file.
-    w.cmdNext_Click();
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), QByteArray("\r\n"));
+    f.run(Command::Next);
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(1)), QByteArray("\r\n"));
     VERIFY_SCRIPT(f);
 }
 
@@ -193,92 +191,91 @@ void TestDocuments::newCancelled()
     QFETCH(bool, next);
     QFETCH(bool, finish);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, step);
     if (step < 6)
         f.type(QStringLiteral("unsaved"));
     const QString text = f.text().text();
     const QString caption = w.windowTitle();
 
-    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    w.cmdNew_Click();
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.run(Command::New);
 
-    QCOMPARE(w.msgAnswer(), MsgAnswer::Cancel);
-    QCOMPARE(w.currentStep(), step);
+    QCOMPARE(w.model().step(), step);
     QCOMPARE(f.text().text(), text);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(statesOf(f), (CommandStates{previous, next, finish, false, false, false}));
+    QCOMPARE(statesOf(f), (ShownStates{previous, next, finish, false, false, false}));
     if (step > 1)
-        QCOMPARE(w.stepStore().stepText(1), QStringLiteral("text 1"));
+        QCOMPARE(w.model().store().stepText(1), QStringLiteral("text 1"));
     VERIFY_SCRIPT(f);
 }
 
 void TestDocuments::newFromTheKeyboard()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.type(QStringLiteral("keywords"));
-    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
-    QTest::keyClick(w.Text1, Qt::Key_N, Qt::ControlModifier);
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
+    QTest::keyClick(&f.text(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(f.text().text().isEmpty());
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - New Document"));
     // The toolbar button runs the same command.
-    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    QTest::mouseClick(f.button("cmdNew"), Qt::LeftButton);
     VERIFY_SCRIPT(f);
 }
 
 void TestDocuments::confirmationsAreWordedBySaveCounter()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, 6);
     f.platform().expectSave(f.tempPath(QStringLiteral("page.html")));
-    w.cmdSave_Click();
-    QCOMPARE(w.saveCount(), 1);
+    f.run(Command::Save);
+    QCOMPARE(w.model().saveCount(), 1);
 
     // After a Save both commands ask the second wording; Cancel keeps all.
-    f.platform().expectMessage(recentlySavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    w.cmdOpen_Click();
-    f.platform().expectMessage(recentlySavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
-    w.cmdNew_Click();
-    QCOMPARE(w.saveCount(), 0);
+    f.platform().expectMessage(recentlySavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.run(Command::Open);
+    f.platform().expectMessage(recentlySavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
+    f.run(Command::New);
+    QCOMPARE(w.model().saveCount(), 0);
 
     // New set the counter back: the first wording again.
-    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    w.cmdNew_Click();
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.run(Command::New);
     // Open leaves the counter alone.
     typeThroughTo(f, 6);
     f.platform().expectSave(f.tempPath(QStringLiteral("page2.html")));
-    w.cmdSave_Click();
+    f.run(Command::Save);
     openFile(f, QStringLiteral("a.html"), "a\r\n", recentlySavedOpen);
-    QCOMPARE(w.saveCount(), 1);
-    f.platform().expectMessage(recentlySavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    w.cmdOpen_Click();
+    QCOMPARE(w.model().saveCount(), 1);
+    f.platform().expectMessage(recentlySavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.run(Command::Open);
     VERIFY_SCRIPT(f);
 }
 
 void TestDocuments::newAfterOpenEndsOpenedFileMode()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     openFile(f, QStringLiteral("old.html"), "<p>caf\xE9</p>\r\n");
-    QCOMPARE(w.openedFileCount(), 1);
-    f.platform().expectMessage(notSavedNew, MsgStyle::OkCancelStop, MsgAnswer::Ok);
-    w.cmdNew_Click();
-    QCOMPARE(w.openedFileCount(), 0);
+    QCOMPARE(w.model().openedFileCount(), 1);
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
+    f.run(Command::New);
+    QCOMPARE(w.model().openedFileCount(), 0);
 
     // A fresh wizard: Previous comes with Step 2, and Save assembles a page
     // from the steps instead of writing the box back.
     typeThroughTo(f, 2);
-    QVERIFY(w.cmdPrevious->isEnabled());
+    QVERIFY(f.button("cmdPrevious")->isEnabled());
     typeThroughTo(f, 6);
-    w.cmdPrevious_Click();
-    QVERIFY(w.cmdPrevious->isEnabled());
-    w.cmdNext_Click();
+    f.run(Command::Previous);
+    QVERIFY(f.button("cmdPrevious")->isEnabled());
+    f.run(Command::Next);
     const QString saved = f.tempPath(QStringLiteral("new.html"));
     f.platform().expectSave(saved);
-    w.cmdSave_Click();
+    f.run(Command::Save);
     const QByteArray page = WindowFixture::readFile(saved);
     QVERIFY2(page.startsWith("<HTML>"), page.constData());
     QVERIFY(page.contains("text 5"));
@@ -309,50 +306,46 @@ void TestDocuments::openLoadsTheWholeFile()
     QFETCH(QString, text);
     QFETCH(int, lines);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, 3);
     f.platform().player.log.clear();
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
 
     const QString path = openFile(f, QStringLiteral("page.html"), bytes);
 
     QCOMPARE(f.text().text(), text);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 5"));
-    QCOMPARE(w.lblDirections->text(), stepDirections(5));
-    QCOMPARE(statesOf(f), (CommandStates{false, true, false, true, true, false}));
-    QCOMPARE(w.openedFileCount(), 1);
-    QCOMPARE(w.saveCount(), 0);
-    QCOMPARE(w.msgAnswer(), MsgAnswer::Ok);
-    QCOMPARE(w.commonDialog().fileName, path);
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 5"));
+    QCOMPARE(f.label("lblDirections")->text(), stepDirections(5));
+    QCOMPARE(statesOf(f), (ShownStates{false, true, false, true, true, false}));
+    QCOMPARE(w.model().openedFileCount(), 1);
+    QCOMPARE(w.model().saveCount(), 0);
+    QCOMPARE(w.model().currentFileName(), path);
     QVERIFY(allStepTextsEmpty(w));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     QVERIFY(f.platform().player.log.isEmpty());
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.at(0).at(0).toString(),
              QStringLiteral("Opened %1, %2 line%3. Step 5.").arg(path).arg(lines).arg(lines == 1 ? "" : "s"));
 
     // The dialog was shown as the command sets it up.
-    QCOMPARE(f.platform().openRequests.size(), 1);
-    const FileDialogRequest &r = f.platform().openRequests.first();
+    QCOMPARE(f.platform().openDialogs.size(), 1);
+    const FileDialogSettings &r = f.platform().openDialogs.first();
     QCOMPARE(r.title, QStringLiteral("Open"));
     QCOMPARE(r.filter, QStringLiteral("HTML Files (*.htm; *.html)|*.htm; *.html|Text files (*.txt)|*.txt|All Files (*.*)|*.*"));
     QCOMPARE(r.filterIndex, 1);
-    QCOMPARE(r.flags, 16);
-    QCOMPARE(r.initDir, QStringLiteral(".\\"));
-    QCOMPARE(r.helpFile, w.helpFilePath());
-    QCOMPARE(r.helpContext, 4);
-    QCOMPARE(w.commonDialog().helpCommand, 1);
+    QVERIFY(r.folder.isEmpty());  // the current folder
+    QCOMPARE(r.help, std::optional<HelpTopic>(HelpTopic{w.helpFilePath(), 4}));
 
     // The loaded text is no edit: Undo leaves it.
-    QTest::keyClick(w.Text1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&f.text(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.text().text(), text);
     // In opened-file mode the wizard never goes back before Step 5.
-    w.cmdNext_Click();
-    QVERIFY(w.cmdPrevious->isEnabled());
-    w.cmdPrevious_Click();
-    QCOMPARE(w.currentStep(), 5);
-    QVERIFY(!w.cmdPrevious->isEnabled());
+    f.run(Command::Next);
+    QVERIFY(f.button("cmdPrevious")->isEnabled());
+    f.run(Command::Previous);
+    QCOMPARE(w.model().step(), 5);
+    QVERIFY(!f.button("cmdPrevious")->isEnabled());
     VERIFY_SCRIPT(f);
 }
 
@@ -371,39 +364,38 @@ void TestDocuments::openCancelledAtTheQuestion()
     QFETCH(bool, next);
     QFETCH(bool, finish);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, step);
     const QString text = f.text().text();
-    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    w.cmdOpen_Click();
-    QCOMPARE(w.msgAnswer(), MsgAnswer::Cancel);
-    QCOMPARE(w.currentStep(), step);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.run(Command::Open);
+    QCOMPARE(w.model().step(), step);
     QCOMPARE(f.text().text(), text);
-    QCOMPARE(statesOf(f), (CommandStates{previous, next, finish, true, true, false}));
+    QCOMPARE(statesOf(f), (ShownStates{previous, next, finish, true, true, false}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
-    QCOMPARE(w.openedFileCount(), 0);
-    QVERIFY(f.platform().openRequests.isEmpty());
+    QCOMPARE(w.model().openedFileCount(), 0);
+    QVERIFY(f.platform().openDialogs.isEmpty());
     VERIFY_SCRIPT(f);
 }
 
 void TestDocuments::openCancelledInTheDialog()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, 2);
     f.type(QStringLiteral("description"));
-    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(std::nullopt);
-    QSignalSpy said(w.announcer(), &Announcer::announced);
-    QTest::keyClick(w.Text1, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(f.platform().openRequests.size(), 1);
-    QCOMPARE(w.currentStep(), 2);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
+    QTest::keyClick(&f.text(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.platform().openDialogs.size(), 1);
+    QCOMPARE(w.model().step(), 2);
     QCOMPARE(f.text().text(), QStringLiteral("description"));
-    QCOMPARE(w.stepStore().stepText(1), QStringLiteral("text 1"));
+    QCOMPARE(w.model().store().stepText(1), QStringLiteral("text 1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
-    QCOMPARE(w.openedFileCount(), 0);
-    QVERIFY(w.commonDialog().fileName.isEmpty());
-    QCOMPARE(statesOf(f), (CommandStates{true, true, false, true, true, false}));
+    QCOMPARE(w.model().openedFileCount(), 0);
+    QVERIFY(w.model().currentFileName().isEmpty());
+    QCOMPARE(statesOf(f), (ShownStates{true, true, false, true, true, false}));
     QCOMPARE(said.size(), 0);
     VERIFY_SCRIPT(f);
 }
@@ -411,32 +403,32 @@ void TestDocuments::openCancelledInTheDialog()
 void TestDocuments::openTwiceRaisesTheCounter()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     openFile(f, QStringLiteral("first.html"), "first\r\n");
     f.type(QStringLiteral("edited "));
     const QString second = openFile(f, QStringLiteral("second.txt"), "second\r\n");
-    QCOMPARE(w.openedFileCount(), 2);
+    QCOMPARE(w.model().openedFileCount(), 2);
     QCOMPARE(f.text().text(), QStringLiteral("second\r\n"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + second);
-    QCOMPARE(w.commonDialog().fileName, second);
+    QCOMPARE(w.model().currentFileName(), second);
     // The toolbar button and the menu run the same command.
-    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    QTest::mouseClick(w.cmdOpen, Qt::LeftButton);
-    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    w.mnuFileOpen->trigger();
-    QCOMPARE(w.openedFileCount(), 2);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    QTest::mouseClick(f.button("cmdOpen"), Qt::LeftButton);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.action("mnuFileOpen")->trigger();
+    QCOMPARE(w.model().openedFileCount(), 2);
     VERIFY_SCRIPT(f);
 }
 
 void TestDocuments::openFromStepSixUnlocksTheBox()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeThroughTo(f, 6);
     QVERIFY(f.text().isLocked());
     openFile(f, QStringLiteral("page.html"), "<p>body</p>\r\n");
-    QCOMPARE(w.currentStep(), 5);
-    QCOMPARE(statesOf(f), (CommandStates{false, true, false, true, true, false}));
+    QCOMPARE(w.model().step(), 5);
+    QCOMPARE(statesOf(f), (ShownStates{false, true, false, true, true, false}));
     f.type(QStringLiteral("x"));
     QCOMPARE(f.text().text(), QStringLiteral("x<p>body</p>\r\n"));
     VERIFY_SCRIPT(f);
@@ -456,7 +448,7 @@ void TestDocuments::unusableFileChangesNothing()
     QFETCH(QString, kind);
     QFETCH(QString, said);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     const QString first = openFile(f, QStringLiteral("first.html"), "<p>first</p>\r\n");
     f.type(QStringLiteral("more "));
     const QString text = f.text().text();
@@ -470,24 +462,24 @@ void TestDocuments::unusableFileChangesNothing()
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024 + 1));
     }
     const QByteArray badBefore = WindowFixture::readFile(bad);
-    QSignalSpy announced(w.announcer(), &Announcer::announced);
-    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    QSignalSpy announced(&f.announcer(), &Announcer::announced);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(bad);
-    w.cmdOpen_Click();
+    f.run(Command::Open);
 
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.at(0).at(0).toString(), said);
     QCOMPARE(f.platform().messages.size(), 2);  // the two confirmations, nothing more
     QCOMPARE(f.text().text(), text);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + first);
-    QCOMPARE(w.openedFileCount(), 1);
-    QCOMPARE(w.currentStep(), 5);
-    QCOMPARE(w.commonDialog().fileName, first);
+    QCOMPARE(w.model().openedFileCount(), 1);
+    QCOMPARE(w.model().step(), 5);
+    QCOMPARE(w.model().currentFileName(), first);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 
     // Save still writes the text back to the file it came from, and the
     // refused file is left as it was.
-    w.cmdSave_Click();
+    f.run(Command::Save);
     QCOMPARE(WindowFixture::readFile(first), QByteArray("more <p>first</p>\r\n\r\n"));
     if (kind != QLatin1String("large"))
         QCOMPARE(WindowFixture::readFile(bad), badBefore);
@@ -518,7 +510,7 @@ void TestDocuments::openedFileIsSavedBackByteForByte()
     QFETCH(QByteArray, saved);
     WindowFixture f;
     const QString path = openFile(f, QStringLiteral("page.html"), bytes);
-    f.window().cmdSave_Click();  // opened-file mode: no question, no dialog
+    f.run(Command::Save);  // opened-file mode: no question, no dialog
     QCOMPARE(WindowFixture::readFile(path), saved);
     VERIFY_SCRIPT(f);
 }
@@ -540,12 +532,12 @@ void TestDocuments::largeFileOpensQuickly()
 
     QElapsedTimer timer;
     timer.start();
-    f.platform().expectMessage(notSavedOpen, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(path);
-    f.window().cmdOpen_Click();
+    f.run(Command::Open);
     const qint64 ms = timer.elapsed();
     qInfo("opened %lld bytes in %lld ms", qint64(bytes), ms);
-    QCOMPARE(f.window().currentStep(), 5);
+    QCOMPARE(f.window().model().step(), 5);
     QCOMPARE(f.text().document()->blockCount(), int(lines) + 1);
     // Generous for a loaded test machine and a debug build; a text built
     // line by line takes minutes.
@@ -567,16 +559,15 @@ void TestDocuments::printOutsideStepFiveDoesNothing()
 {
     QFETCH(int, step);
     WindowFixture f;
-    frmMain &w = f.window();
     typeThroughTo(f, step);
-    w.cmdPrint_Click();
+    f.run(Command::Print);
     if (step == 6) {
         // Enabled there, and still nothing.
-        QVERIFY(w.mnuFilePrint->isEnabled());
-        QTest::keyClick(w.Text1, Qt::Key_P, Qt::ControlModifier);
-        QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+        QVERIFY(f.action("mnuFilePrint")->isEnabled());
+        QTest::keyClick(&f.text(), Qt::Key_P, Qt::ControlModifier);
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
     }
-    QVERIFY(f.platform().printRequests.isEmpty());
+    QVERIFY(f.platform().printDialogs.isEmpty());
     QVERIFY(f.platform().printedJobs.isEmpty());
     VERIFY_SCRIPT(f);  // no dialog was shown
 }
@@ -595,32 +586,27 @@ void TestDocuments::printSendsTwoEmptyLinesThenTheText()
     QFETCH(QString, typed);
     QFETCH(QStringList, printed);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(5);
     f.type(typed);
     f.platform().expectPrinter(true);
-    w.cmdPrint_Click();
+    f.run(Command::Print);
     QCOMPARE(f.platform().printedJobs, QList<QStringList>{printed});
-    const PrintRequest &r = f.platform().printRequests.first();
+    const PrintDialogSettings &r = f.platform().printDialogs.first();
     QCOMPARE(r.title, QStringLiteral("Print"));
-    QCOMPARE(r.flags, 2048);
-    QCOMPARE(r.helpFile, w.helpFilePath());
-    QCOMPARE(r.helpContext, 4);
-    QCOMPARE(w.commonDialog().helpCommand, 1);
-    QVERIFY(w.commonDialog().cancelError);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(r.help, std::optional<HelpTopic>(HelpTopic{w.helpFilePath(), 4}));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
 void TestDocuments::printCancelledPrintsNothing()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.type(QStringLiteral("body"));
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
     f.platform().expectPrinter(false);
-    w.mnuFilePrint->trigger();
+    f.action("mnuFilePrint")->trigger();
     QVERIFY(f.platform().printedJobs.isEmpty());
     QCOMPARE(said.size(), 0);
     QCOMPARE(f.text().text(), QStringLiteral("body"));
@@ -630,12 +616,11 @@ void TestDocuments::printCancelledPrintsNothing()
 void TestDocuments::printFailureIsOnlyAnnounced()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.platform().printSucceeds = false;
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
     f.platform().expectPrinter(true);
-    w.cmdPrint_Click();
+    f.run(Command::Print);
     QCOMPARE(f.platform().printedJobs.size(), 1);
     QVERIFY(f.platform().messages.isEmpty());
     QCOMPARE(said.size(), 1);
@@ -646,17 +631,16 @@ void TestDocuments::printFailureIsOnlyAnnounced()
 void TestDocuments::printFromTheKeyboard()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     // Disabled at start: Ctrl+P does nothing.
-    QTest::keyClick(w.Text1, Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(f.platform().printRequests.isEmpty());
+    QTest::keyClick(&f.text(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(f.platform().printDialogs.isEmpty());
     f.goToStep(5);
     f.type(QStringLiteral("x"));
     f.platform().expectPrinter(true);
-    QTest::keyClick(w.Text1, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&f.text(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(f.platform().printedJobs, (QList<QStringList>{{"", "", "x"}}));
     f.platform().expectPrinter(true);
-    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
     QCOMPARE(f.platform().printedJobs.size(), 2);
     VERIFY_SCRIPT(f);
 }

@@ -1,7 +1,7 @@
 // The edit commands, the single-step Undo, the toolbar switches and Exit as
 // a user meets them: real key presses and button clicks on the window.
 
-#include "app/announcer.h"
+#include "widgets/announcer.h"
 #include "tests/windowfixture.h"
 #include "wizard/linebreaks.h"
 
@@ -130,15 +130,14 @@ void TestEditing::undoTwiceReturnsTheText()
 {
     QFETCH(QString, how);
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("metatag"));
     auto undo = [&] {
         if (how == QLatin1String("key"))
-            ctrl(w.Text1, Qt::Key_Z);
+            ctrl(&f.text(), Qt::Key_Z);
         else if (how == QLatin1String("button"))
-            QTest::mouseClick(w.cmdUndo, Qt::LeftButton);
+            QTest::mouseClick(f.button("cmdUndo"), Qt::LeftButton);
         else
-            w.mnuEditUndo->trigger();
+            f.action("mnuEditUndo")->trigger();
     };
     undo();
     QCOMPARE(f.text().text(), QString());
@@ -147,7 +146,7 @@ void TestEditing::undoTwiceReturnsTheText()
     undo();
     QCOMPARE(f.text().text(), QString());
     if (how == QLatin1String("button"))
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     QVERIFY(f.platform().messages.isEmpty());
     VERIFY_SCRIPT(f);
 }
@@ -155,9 +154,8 @@ void TestEditing::undoTwiceReturnsTheText()
 void TestEditing::undoAtStartUpDoesNothing()
 {
     WindowFixture f;
-    frmMain &w = f.window();
-    ctrl(w.Text1, Qt::Key_Z);
-    QTest::mouseClick(w.cmdUndo, Qt::LeftButton);
+    ctrl(&f.text(), Qt::Key_Z);
+    QTest::mouseClick(f.button("cmdUndo"), Qt::LeftButton);
     QVERIFY(f.text().text().isEmpty());
     QVERIFY(!f.text().canUndo());
     QVERIFY(f.platform().messages.isEmpty());
@@ -167,13 +165,12 @@ void TestEditing::undoAtStartUpDoesNothing()
 void TestEditing::undoAfterAStepChangeDoesNothing()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("keywords"));
-    w.cmdNext_Click();
-    ctrl(w.Text1, Qt::Key_Z);
+    f.run(Command::Next);
+    ctrl(&f.text(), Qt::Key_Z);
     QVERIFY(f.text().text().isEmpty());
-    w.cmdPrevious_Click();
-    ctrl(w.Text1, Qt::Key_Z);
+    f.run(Command::Previous);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("keywords"));
     VERIFY_SCRIPT(f);
 }
@@ -181,25 +178,24 @@ void TestEditing::undoAfterAStepChangeDoesNothing()
 void TestEditing::undoReversesOnlyTheLastEdit()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("one"));
     // Moving the caret ends the typing run.
-    QTest::keyClick(w.Text1, Qt::Key_Left);
+    QTest::keyClick(&f.text(), Qt::Key_Left);
     f.type(QStringLiteral("XY"));
     QCOMPARE(f.text().text(), QStringLiteral("onXYe"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("one"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("onXYe"));
 
     // Typing and backspacing over it is one run; Enter is typed too.
     f.text().setText(QString());
     f.type(QStringLiteral("ab\ncd"));
-    QTest::keyClick(w.Text1, Qt::Key_Backspace);
+    QTest::keyClick(&f.text(), Qt::Key_Backspace);
     QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QString());
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc"));
     VERIFY_SCRIPT(f);
 }
@@ -207,23 +203,22 @@ void TestEditing::undoReversesOnlyTheLastEdit()
 void TestEditing::undoOfCommandEdits()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("hello world"));
     // Cut "world" (the typing run ends with the selection).
     select(f.text(), 6, 11);
-    ctrl(w.Text1, Qt::Key_X);
+    ctrl(&f.text(), Qt::Key_X);
     QCOMPARE(f.text().text(), QStringLiteral("hello "));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("hello world"));
     QCOMPARE(f.text().selText(), QStringLiteral("world"));  // the restored text is selected
 
     // A paste is its own edit, also right after typing.
     f.platform().clipboard = QStringLiteral("there");
-    QTest::keyClick(w.Text1, Qt::Key_End);
+    QTest::keyClick(&f.text(), Qt::Key_End);
     f.type(QStringLiteral(", "));
-    ctrl(w.Text1, Qt::Key_V);
+    ctrl(&f.text(), Qt::Key_V);
     QCOMPARE(f.text().text(), QStringLiteral("hello world, there"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("hello world, "));
     VERIFY_SCRIPT(f);
 }
@@ -231,17 +226,16 @@ void TestEditing::undoOfCommandEdits()
 void TestEditing::undoOfMarkup()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.type(QStringLiteral("bold"));
-    QTest::keyClick(w.Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w.Text1, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&f.text(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&f.text(), Qt::Key_B, Qt::ControlModifier);
     QVERIFY(f.text().text() != QStringLiteral("bold"));
     QVERIFY(f.text().text().contains(QStringLiteral("bold")));
     const QString marked = f.text().text();
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("bold"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), marked);
     VERIFY_SCRIPT(f);
 }
@@ -251,15 +245,14 @@ void TestEditing::undoOfAReplacedWholeText()
     // Select All and a typed letter replace a long text; Undo brings it all
     // back, although each edit is kept as a range and not as a copy.
     WindowFixture f;
-    frmMain &w = f.window();
     QString longText;
     for (int i = 0; i < 20000; ++i)
         longText += QStringLiteral("line %1 of a long page\r\n").arg(i);
     f.text().setText(longText);
-    ctrl(w.Text1, Qt::Key_A);
+    ctrl(&f.text(), Qt::Key_A);
     f.type(QStringLiteral("x"));
     QCOMPARE(f.text().text(), QStringLiteral("x"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), longText);
 
     // Far into the text, a word deleted with Ctrl+Backspace comes back.
@@ -267,9 +260,9 @@ void TestEditing::undoOfAReplacedWholeText()
     c.setPosition(int(f.text().document()->characterCount()) - 10);
     f.text().setTextCursor(c);
     const QString before = f.text().text();
-    ctrl(w.Text1, Qt::Key_Backspace);
+    ctrl(&f.text(), Qt::Key_Backspace);
     QVERIFY(f.text().text() != before);
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), before);
     VERIFY_SCRIPT(f);
 }
@@ -277,12 +270,11 @@ void TestEditing::undoOfAReplacedWholeText()
 void TestEditing::redoKeysDoNothing()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("ab"));
-    ctrl(w.Text1, Qt::Key_Z);
-    ctrl(w.Text1, Qt::Key_Y);
+    ctrl(&f.text(), Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Y);
     QVERIFY(f.text().text().isEmpty());
-    ctrl(w.Text1, Qt::Key_Z, Qt::ShiftModifier);
+    ctrl(&f.text(), Qt::Key_Z, Qt::ShiftModifier);
     QVERIFY(f.text().text().isEmpty());
     VERIFY_SCRIPT(f);
 }
@@ -292,34 +284,32 @@ void TestEditing::redoKeysDoNothing()
 void TestEditing::copyWithNothingSelectedLeavesEmptyText()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("abc"));
     f.platform().clipboard = QStringLiteral("old");
-    ctrl(w.Text1, Qt::Key_C);
+    ctrl(&f.text(), Qt::Key_C);
     QCOMPARE(f.platform().clipboard, QString());
     f.platform().clipboard = QStringLiteral("old");
-    QTest::mouseClick(w.cmdCut, Qt::LeftButton);
+    QTest::mouseClick(f.button("cmdCut"), Qt::LeftButton);
     QCOMPARE(f.platform().clipboard, QString());
     QCOMPARE(f.text().text(), QStringLiteral("abc"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
 void TestEditing::cutMovesTheSelection()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.text().setText(QStringLiteral("<p>one\r\ntwo</p>"));
     select(f.text(), 3, 10);  // "one", line break, "two"
-    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    QTest::mouseClick(f.button("cmdCopy"), Qt::LeftButton);
     // The clipboard of this desktop takes LF line ends.
     QCOMPARE(f.platform().clipboard, QStringLiteral("one\ntwo"));
     QCOMPARE(f.text().text(), QStringLiteral("<p>one\r\ntwo</p>"));
-    w.mnuEditCut->trigger();
+    f.action("mnuEditCut")->trigger();
     QCOMPARE(f.platform().clipboard, QStringLiteral("one\ntwo"));
     QCOMPARE(f.text().text(), QStringLiteral("<p></p>"));
     // And back, as lines of the box again.
-    QTest::mouseClick(w.cmdPaste, Qt::LeftButton);
+    QTest::mouseClick(f.button("cmdPaste"), Qt::LeftButton);
     QCOMPARE(f.text().text(), QStringLiteral("<p>one\r\ntwo</p>"));
     QCOMPARE(f.text().document()->blockCount(), 2);
     VERIFY_SCRIPT(f);
@@ -340,11 +330,10 @@ void TestEditing::pasteReplacesTheSelection()
     QFETCH(QString, clipboard);
     QFETCH(QString, result);
     WindowFixture f;
-    frmMain &w = f.window();
     f.text().setText(QStringLiteral("abcd"));
     select(f.text(), 1, 3);
     f.platform().clipboard = clipboard;
-    ctrl(w.Text1, Qt::Key_V);
+    ctrl(&f.text(), Qt::Key_V);
     QCOMPARE(f.text().text(), result);
     QVERIFY(!f.text().textCursor().hasSelection());
     VERIFY_SCRIPT(f);
@@ -353,12 +342,11 @@ void TestEditing::pasteReplacesTheSelection()
 void TestEditing::lockedBoxKeepsItsText()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(6);
     QVERIFY(f.text().isLocked());
     f.platform().clipboard = QStringLiteral("pasted");
-    ctrl(w.Text1, Qt::Key_V);
-    QTest::mouseClick(w.cmdPaste, Qt::LeftButton);
+    ctrl(&f.text(), Qt::Key_V);
+    QTest::mouseClick(f.button("cmdPaste"), Qt::LeftButton);
     QVERIFY(f.text().text().isEmpty());
     VERIFY_SCRIPT(f);
 }
@@ -368,16 +356,15 @@ void TestEditing::otherClipboardKeysGoTheWindowsWay()
     // Shift+Insert and Shift+Delete use the same clipboard as Ctrl+V and
     // Ctrl+X, and their edits can be undone.
     WindowFixture f;
-    frmMain &w = f.window();
     f.text().setText(QStringLiteral("abc"));
     select(f.text(), 0, 1);
-    QTest::keyClick(w.Text1, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(&f.text(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(f.platform().clipboard, QStringLiteral("a"));
     QCOMPARE(f.text().text(), QStringLiteral("bc"));
-    QTest::keyClick(w.Text1, Qt::Key_End);
-    QTest::keyClick(w.Text1, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(&f.text(), Qt::Key_End);
+    QTest::keyClick(&f.text(), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(f.text().text(), QStringLiteral("bca"));
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("bc"));
     VERIFY_SCRIPT(f);
 }
@@ -385,17 +372,16 @@ void TestEditing::otherClipboardKeysGoTheWindowsWay()
 void TestEditing::selectAllSelectsTheWholeText()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.text().setText(QStringLiteral("one\r\ntwo"));
-    ctrl(w.Text1, Qt::Key_A);
+    ctrl(&f.text(), Qt::Key_A);
     QCOMPARE(f.text().selText(), QStringLiteral("one\r\ntwo"));
     QCOMPARE(f.text().textCursor().selectionStart(), 0);
     // From the menu the focus stays where it is.
-    w.cmdNext->setFocus();
+    f.button("cmdNext")->setFocus();
     f.text().moveCursor(QTextCursor::Start);
-    w.mneEditSelectAll->trigger();
+    f.action("mneEditSelectAll")->trigger();
     QCOMPARE(f.text().selText(), QStringLiteral("one\r\ntwo"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdNext));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdNext")));
     VERIFY_SCRIPT(f);
 }
 
@@ -416,17 +402,17 @@ void TestEditing::toolbarTogglesTwice()
     QFETCH(QString, frame);
     QFETCH(int, key);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     auto *action = w.findChild<QAction *>(item);
     auto *toolbar = w.findChild<QFrame *>(frame);
     QVERIFY(action && toolbar);
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
 
-    ctrl(w.Text1, Qt::Key(key));
+    ctrl(&f.text(), Qt::Key(key));
     QVERIFY(!action->isChecked());
     QVERIFY(toolbar->isHidden());
     QCOMPARE(said.last().at(0).toString(), toolbar->accessibleName() + QStringLiteral(" hidden"));
-    ctrl(w.Text1, Qt::Key(key));
+    ctrl(&f.text(), Qt::Key(key));
     QVERIFY(action->isChecked());
     QVERIFY(toolbar->isVisible());
 
@@ -442,35 +428,35 @@ void TestEditing::toolbarTogglesTwice()
     auto *button = toolbar->findChildren<QPushButton *>().first();
     button->setFocus();
     action->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
 void TestEditing::shortcutsWorkWithToolbarsHidden()
 {
     WindowFixture f;
-    frmMain &w = f.window();
-    ctrl(w.Text1, Qt::Key_E);
-    ctrl(w.Text1, Qt::Key_F);
-    QVERIFY(w.Frame1->isHidden() && w.Frame2->isHidden());
+    MainWindow &w = f.window();
+    ctrl(&f.text(), Qt::Key_E);
+    ctrl(&f.text(), Qt::Key_F);
+    QVERIFY(w.findChild<QFrame *>("Frame1")->isHidden() && w.findChild<QFrame *>("Frame2")->isHidden());
 
     f.type(QStringLiteral("abc"));
-    ctrl(w.Text1, Qt::Key_A);
-    ctrl(w.Text1, Qt::Key_C);
+    ctrl(&f.text(), Qt::Key_A);
+    ctrl(&f.text(), Qt::Key_C);
     QCOMPARE(f.platform().clipboard, QStringLiteral("abc"));
-    ctrl(w.Text1, Qt::Key_X);
+    ctrl(&f.text(), Qt::Key_X);
     QVERIFY(f.text().text().isEmpty());
-    ctrl(w.Text1, Qt::Key_Z);
+    ctrl(&f.text(), Qt::Key_Z);
     QCOMPARE(f.text().text(), QStringLiteral("abc"));
-    QTest::keyClick(w.Text1, Qt::Key_End);
-    ctrl(w.Text1, Qt::Key_V);
+    QTest::keyClick(&f.text(), Qt::Key_End);
+    ctrl(&f.text(), Qt::Key_V);
     QCOMPARE(f.text().text(), QStringLiteral("abcabc"));
 
     // The commands of the hidden Edit toolbar's buttons are still there.
-    f.platform().expectMessage(openQuestion, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    ctrl(w.Text1, Qt::Key_O);
-    f.platform().expectMessage(newQuestion, MsgStyle::OkCancelStop, MsgAnswer::Cancel);
-    ctrl(w.Text1, Qt::Key_N);
+    f.platform().expectMessage(openQuestion, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    ctrl(&f.text(), Qt::Key_O);
+    f.platform().expectMessage(newQuestion, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    ctrl(&f.text(), Qt::Key_N);
     QCOMPARE(f.text().text(), QStringLiteral("abcabc"));
     VERIFY_SCRIPT(f);
 }
@@ -478,14 +464,14 @@ void TestEditing::shortcutsWorkWithToolbarsHidden()
 void TestEditing::exitEndsAtOnce()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.type(QStringLiteral("never stored"));
     f.platform().player.log.clear();
-    ctrl(w.Text1, Qt::Key_Q);
+    ctrl(&f.text(), Qt::Key_Q);
     QVERIFY(!w.isVisible());
     QVERIFY(f.platform().messages.isEmpty());
     QCOMPARE(f.platform().player.log, QStringList{QStringLiteral("close")});
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), QByteArray("<missing>"));
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(1)), QByteArray("<missing>"));
     VERIFY_SCRIPT(f);
 }
 

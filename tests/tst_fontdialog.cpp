@@ -1,7 +1,7 @@
 // Our font dialog, used from the keyboard as a screen-reader user would:
 // access keys, typing, Space, Enter for OK and Escape for Cancel.
 
-#include "app/fontdialog.h"
+#include "dialogs/fontdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,16 +1,12 @@
-// The Help menu as a user meets it: F1 and Contents open the help at its
-// contents, the help window itself (topics, keys, a missing file), the
-// maker's web page, and the About box with its System Info button.
+// The help as a user meets it: F1 and Contents open the help at its
+// contents, and the help window itself (topics, keys, a missing file).
 
-#include "app/announcer.h"
-#include "app/appinfo.h"
-#include "app/frmabout.h"
-#include "app/helpviewer.h"
-#include "app/paths.h"
-#include "app/qtplatform.h"
+#include "widgets/announcer.h"
+#include "wizard/appinfo.h"
+#include "dialogs/helpviewer.h"
+#include "wizard/programfolders.h"
+#include "qtplatform/qtplatform.h"
 #include "help/helpindex.h"
-#include "help/sysinfo.h"
-#include "output/messages.h"
 #include "tests/windowfixture.h"
 
 #include <QAction>
@@ -52,17 +48,6 @@ void processDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-frmAbout *openAbout(WindowFixture &f)
-{
-    f.window().mnuHelpAbout->trigger();
-    auto *about = f.window().findChild<frmAbout *>();
-    // A window of the main window's reports itself active before it has
-    // the keyboard; wait until it really has.
-    if (about && !QTest::qWaitFor([about] { return about->isActiveWindow(); }))
-        qWarning("the About box did not become the active window");
-    return about;
-}
-
 }  // namespace
 
 class TestHelp : public QObject
@@ -85,16 +70,6 @@ private slots:
 
     void platformShowsOneViewerAtTheTopic();
     void platformViewerStaysUsableOverAModalDialog();
-
-    void marrowbyOpensTheDownloadPage();
-    void marrowbyLaunchFailureShowsTheBrowserMessage();
-
-    void aboutBoxTexts();
-    void aboutBoxIsNotModalAndKeepsOneInstance();
-    void aboutOkUnloadsTheBox_data();
-    void aboutOkUnloadsTheBox();
-    void systemInfo_data();
-    void systemInfo();
 };
 
 // --- Contents -------------------------------------------------------------
@@ -111,10 +86,10 @@ void TestHelp::contentsOpensTheHelpAtContextOne()
 {
     QFETCH(QString, from);
     WindowFixture f;
-    frmMain &w = f.window();
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    MainWindow &w = f.window();
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
     if (from == QLatin1String("menu")) {
-        w.mnuHelpContents->trigger();
+        f.action("mnuHelpContents")->trigger();
     } else {
         auto *target = w.findChild<QWidget *>(from);
         QVERIFY(target);
@@ -122,12 +97,9 @@ void TestHelp::contentsOpensTheHelpAtContextOne()
         QTest::keyClick(target, Qt::Key_F1);
     }
     QCOMPARE(f.platform().helpShown.size(), 1);
-    QCOMPARE(f.platform().helpShown.first().first, w.helpFilePath());
-    QCOMPARE(f.platform().helpShown.first().second, 1);
+    QCOMPARE(f.platform().helpShown.first().file, w.helpFilePath());
+    QCOMPARE(f.platform().helpShown.first().context, 1);
     QVERIFY(w.helpFilePath().endsWith(QStringLiteral("/help/tidewell-help.html")));
-    QCOMPARE(w.commonDialog().helpCommand, 1);
-    QCOMPARE(w.commonDialog().helpContext, 1);
-    QCOMPARE(w.commonDialog().helpFile, w.helpFilePath());
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.first().first().toString(), QStringLiteral("Help opened in its own window."));
     // F1 writes nothing into the text box.
@@ -141,11 +113,11 @@ void TestHelp::contentsCallsTheViewerEvenWithoutHelpFile()
     WindowFixture f;
     QTemporaryDir noData;
     MainWindowPaths paths{f.scratchFolder(), noData.path()};
-    frmMain second(f.platform(), paths);
-    second.mnuHelpContents_Click();
+    MainWindow second(f.platform(), paths);
+    second.action(Command::HelpContents)->trigger();
     QCOMPARE(f.platform().helpShown.size(), 1);
-    QCOMPARE(f.platform().helpShown.first().first, QDir(noData.path()).filePath(QStringLiteral("help/tidewell-help.html")));
-    QCOMPARE(f.platform().helpShown.first().second, 1);
+    QCOMPARE(f.platform().helpShown.first().file, QDir(noData.path()).filePath(QStringLiteral("help/tidewell-help.html")));
+    QCOMPARE(f.platform().helpShown.first().context, 1);
     QVERIFY(f.platform().messages.isEmpty());
     VERIFY_SCRIPT(f);
 }
@@ -328,7 +300,7 @@ void TestHelp::platformShowsOneViewerAtTheTopic()
     QWidget owner;
     owner.show();
     QtPlatform platform;
-    platform.showHelp(&owner, installedHelpFile(), 4);
+    platform.showHelp(&owner, HelpTopic{installedHelpFile(), 4});
     QList<HelpViewer *> viewers = owner.findChildren<HelpViewer *>();
     QCOMPARE(viewers.size(), 1);
     QPointer<HelpViewer> viewer = viewers.first();
@@ -340,13 +312,13 @@ void TestHelp::platformShowsOneViewerAtTheTopic()
     QCOMPARE(topLine(*viewer), QStringLiteral("Opening, saving and printing"));
 
     // Asked again: the same window, now at the contents.
-    platform.showHelp(&owner, installedHelpFile(), 1);
+    platform.showHelp(&owner, HelpTopic{installedHelpFile(), 1});
     QCOMPARE(owner.findChildren<HelpViewer *>().size(), 1);
     QCOMPARE(owner.findChild<HelpViewer *>(), viewer.data());
     QCOMPARE(viewer->currentTopic(), QStringLiteral("contents"));
 
     // A missing file is reported in the same window.
-    platform.showHelp(&owner, QStringLiteral("/nonexistent/tidewell-help.html"), 1);
+    platform.showHelp(&owner, HelpTopic{QStringLiteral("/nonexistent/tidewell-help.html"), 1});
     QVERIFY(viewer->isReportingProblem());
     QVERIFY(viewer->text()->toPlainText().contains(QStringLiteral("/nonexistent/tidewell-help.html")));
 
@@ -354,7 +326,7 @@ void TestHelp::platformShowsOneViewerAtTheTopic()
     viewer->close();
     processDeferredDeletes();
     QVERIFY(viewer.isNull());
-    platform.showHelp(&owner, installedHelpFile(), 1);
+    platform.showHelp(&owner, HelpTopic{installedHelpFile(), 1});
     QCOMPARE(owner.findChildren<HelpViewer *>().size(), 1);
     QCOMPARE(owner.findChild<HelpViewer *>()->currentTopic(), QStringLiteral("contents"));
 }
@@ -371,7 +343,7 @@ void TestHelp::platformViewerStaysUsableOverAModalDialog()
     dialog.show();
     QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(&dialog));
 
-    platform.showHelp(&owner, installedHelpFile(), 4);
+    platform.showHelp(&owner, HelpTopic{installedHelpFile(), 4});
     auto *viewer = dialog.findChild<HelpViewer *>();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
@@ -382,189 +354,6 @@ void TestHelp::platformViewerStaysUsableOverAModalDialog()
     QVERIFY(viewer->isWindow());
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->currentTopic(), QStringLiteral("files"));
-}
-
-// --- Marrowby Software on the Web --------------------------------------------
-
-void TestHelp::marrowbyOpensTheDownloadPage()
-{
-    WindowFixture f;
-    frmMain &w = f.window();
-    QSignalSpy said(w.announcer(), &Announcer::announced);
-    w.mnuHelpMarrowby->trigger();
-    QCOMPARE(f.platform().launchedUrls, QStringList({downloadPageAddress()}));
-    QVERIFY(downloadPageAddress().endsWith(QStringLiteral("/marrowdl.html")));
-    QVERIFY(f.platform().messages.isEmpty());
-    QCOMPARE(said.size(), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
-    VERIFY_SCRIPT(f);
-}
-
-void TestHelp::marrowbyLaunchFailureShowsTheBrowserMessage()
-{
-    WindowFixture f;
-    frmMain &w = f.window();
-    f.platform().launchSucceeds = false;
-    f.platform().expectMessage(browserFailureMessage(), MsgStyle::OkOnly, MsgAnswer::Ok);
-    w.mnuHelpMarrowby->trigger();
-    QCOMPARE(f.platform().launchedUrls, QStringList({downloadPageAddress()}));
-    QCOMPARE(f.platform().messages.size(), 1);
-    QCOMPARE(f.platform().messages.first().title, titleAndVersion());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
-    VERIFY_SCRIPT(f);
-}
-
-// --- About --------------------------------------------------------------------
-
-void TestHelp::aboutBoxTexts()
-{
-    WindowFixture f;
-    frmAbout *about = openAbout(f);
-    QVERIFY(about);
-    QCOMPARE(about->windowTitle(), QStringLiteral("About Tidewell2.0"));
-    QCOMPARE(about->lblTitle->text(), QStringLiteral("Tidewell"));
-    QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.0 (for Visually Impaired)"));
-    QCOMPARE(about->lblDescription->text(),
-             QStringLiteral("Tidewell is a user-friendly application you can use to create simple but "
-                            "high-quality web pages with very little or no knowledge of HTML at all."));
-    QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("https://www.marrowby.example")));
-    QVERIFY(about->lblDisclaimer->text().contains(QStringLiteral("without warranty")));
-    QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
-    QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
-    for (QFrame *line : about->Line1) {
-        QVERIFY(line);
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-    }
-    // Every control can be named by a screen reader.
-    const QList<QWidget *> controls = {about->picIcon, about->lblTitle, about->lblVersion,
-                                       about->lblDescription, about->lblDisclaimer, about->Line1[0],
-                                       about->Line1[1], about->cmdOK, about->cmdSysInfo};
-    for (QWidget *c : controls)
-        QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
-    QCOMPARE(about->cmdSysInfo->accessibleName(), QStringLiteral("System Info..."));
-    QVERIFY(about->accessibleDescription().contains(about->lblVersion->text()));
-    // OK is the default button and has the focus.
-    QVERIFY(about->cmdOK->isDefault());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(about->cmdOK));
-    VERIFY_SCRIPT(f);
-}
-
-void TestHelp::aboutBoxIsNotModalAndKeepsOneInstance()
-{
-    WindowFixture f;
-    frmMain &w = f.window();
-    frmAbout *about = openAbout(f);
-    QVERIFY(about);
-    QVERIFY(!about->isModal());
-    QCOMPARE(about->windowModality(), Qt::NonModal);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-
-    // The main window goes on working while the box is open.
-    w.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&w));
-    w.Text1->setFocus();
-    f.type(QStringLiteral("still typing"));
-    QCOMPARE(f.text().text(), QStringLiteral("still typing"));
-
-    // About again brings the same box forward.
-    w.mnuHelpAbout->trigger();
-    QCOMPARE(w.findChildren<frmAbout *>().size(), 1);
-    QCOMPARE(w.findChild<frmAbout *>(), about);
-    QVERIFY(QTest::qWaitForWindowActive(about));
-    VERIFY_SCRIPT(f);
-}
-
-void TestHelp::aboutOkUnloadsTheBox_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK clicked") << "click";
-    QTest::newRow("Enter") << "enter";
-    QTest::newRow("Escape") << "escape";
-}
-
-void TestHelp::aboutOkUnloadsTheBox()
-{
-    QFETCH(QString, how);
-    WindowFixture f;
-    frmMain &w = f.window();
-    QPointer<frmAbout> about = openAbout(f);
-    QVERIFY(about);
-    if (how == QLatin1String("click"))
-        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-    else
-        QTest::keyClick(QApplication::focusWidget(), how == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Escape);
-    processDeferredDeletes();
-    QVERIFY(about.isNull());
-    QVERIFY(w.findChildren<frmAbout *>().isEmpty());
-
-    // The next About loads a new box, filled in afresh.
-    QPointer<frmAbout> again = openAbout(f);
-    QVERIFY(again);
-    QCOMPARE(again->windowTitle(), QStringLiteral("About Tidewell2.0"));
-    QCOMPARE(again->lblTitle->text(), QStringLiteral("Tidewell"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestHelp::systemInfo_data()
-{
-    QTest::addColumn<QString>("pathValue");     // the first key's PATH; empty: no key
-    QTest::addColumn<QString>("folderValue");   // the second key's MSINFO; empty: no key
-    QTest::addColumn<bool>("programInFolder");
-    QTest::addColumn<bool>("startWorks");
-    QTest::addColumn<QString>("started");       // the program started; empty: none
-    QTest::addColumn<bool>("unavailable");      // the message is shown
-
-    QTest::newRow("first key") << "/usr/bin/hardinfo" << "/opt/msinfo" << true << true
-                               << "/usr/bin/hardinfo" << false;
-    QTest::newRow("first key, the tool does not start") << "/gone/hardinfo" << "/opt/msinfo" << true << false
-                                                        << "/gone/hardinfo" << true;
-    QTest::newRow("only second key, MSINFO32.EXE there") << "" << "/opt/msinfo" << true << true
-                                                         << "/opt/msinfo/MSINFO32.EXE" << false;
-    QTest::newRow("only second key, no MSINFO32.EXE") << "" << "/opt/msinfo" << false << true
-                                                      << "" << true;
-    QTest::newRow("both keys missing") << "" << "" << false << true << "" << true;
-}
-
-void TestHelp::systemInfo()
-{
-    QFETCH(QString, pathValue);
-    QFETCH(QString, folderValue);
-    QFETCH(bool, programInFolder);
-    QFETCH(bool, startWorks);
-    QFETCH(QString, started);
-    QFETCH(bool, unavailable);
-
-    WindowFixture f;
-    ScriptedPlatform &p = f.platform();
-    if (!pathValue.isEmpty())
-        p.systemRegistry.setString(RegRoot::LocalMachine, sysInfoPathKey(), QStringLiteral("PATH"), pathValue);
-    if (!folderValue.isEmpty())
-        p.systemRegistry.setString(RegRoot::LocalMachine, sysInfoLocationKey(), QStringLiteral("MSINFO"), folderValue);
-    if (programInFolder)
-        p.existingFiles << QStringLiteral("/opt/msinfo/MSINFO32.EXE");
-    p.startSucceeds = startWorks;
-    if (unavailable)
-        p.expectMessage(QStringLiteral("System Information Is Unavailable At This Time"), MsgStyle::OkOnly, MsgAnswer::Ok);
-
-    QPointer<frmAbout> about = openAbout(f);
-    QVERIFY(about);
-    // Alt+S presses System Info.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(200);
-
-    QCOMPARE(p.startedPrograms, started.isEmpty() ? QStringList() : QStringList({started}));
-    QCOMPARE(p.messages.size(), unavailable ? 1 : 0);
-    if (unavailable)
-        QCOMPARE(p.messages.first().title, QStringLiteral("Tidewell"));
-    // The path of the first key is started without looking for the file.
-    if (!pathValue.isEmpty())
-        QVERIFY(p.filesAsked.isEmpty());
-    QCOMPARE(p.systemRegistry.openKeyCount(), 0);
-    // The About box stays open.
-    processDeferredDeletes();
-    QVERIFY(about);
-    QVERIFY(about->isVisible());
-    VERIFY_SCRIPT(f);
 }
 
 QTEST_MAIN(TestHelp)

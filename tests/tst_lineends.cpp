@@ -2,7 +2,7 @@
 // the box (quick to edit however many there are) and come back as LF, while
 // everything the user types or pastes ends its lines with CR LF.
 
-#include "app/textbox.h"
+#include "widgets/textbox.h"
 #include "documents/documentmessages.h"
 #include "output/messages.h"
 #include "tests/windowfixture.h"
@@ -53,9 +53,9 @@ QString openFile(WindowFixture &f, const QByteArray &bytes)
 {
     const QString path = f.tempPath(QStringLiteral("page.html"));
     WindowFixture::writeFile(path, bytes);
-    f.platform().expectMessage(openFileQuestion(f.window().saveCount()), MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectMessage(openFileQuestion(f.window().model().saveCount()), MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(path);
-    f.window().cmdOpen_Click();
+    f.run(Command::Open);
     return path;
 }
 
@@ -105,7 +105,7 @@ void TestLineEnds::openedFileIsSavedBackExactly()
     QFETCH(QByteArray, saved);
     WindowFixture f;
     const QString path = openFile(f, file);
-    f.window().cmdSave_Click();
+    f.run(Command::Save);
     QCOMPARE(WindowFixture::readFile(path), saved);
     VERIFY_SCRIPT(f);
 }
@@ -188,7 +188,7 @@ void TestLineEnds::selectionKeepsItsLineEnds()
     placeCaret(box, 9, 1);
     QCOMPARE(box.selText(), QStringLiteral("b\ncd\r\nef\n"));
     // Copy and Cut hand the clipboard LF lines, as every program there.
-    f.window().cmdCut_Click();
+    f.run(Command::Cut);
     QCOMPARE(f.platform().clipboard, QStringLiteral("b\ncd\nef\n"));
     QCOMPARE(box.text(), QStringLiteral("a"));
     VERIFY_SCRIPT(f);
@@ -234,7 +234,7 @@ void TestLineEnds::markupKeepsTheOtherLines()
     openFile(f, QByteArray("<p>one</p>\nword\n<p>two</p>\n"));
     TextBox &box = f.text();
     placeCaret(box, 15, 11);  // "word"
-    f.window().cmdBold_Click();
+    f.run(Command::Bold);
     QCOMPARE(box.text(), QStringLiteral("<p>one</p>\n<B>word</B>\n<p>two</p>\n\r\n"));
     VERIFY_SCRIPT(f);
 }
@@ -245,11 +245,11 @@ void TestLineEnds::stepChangesKeepLoneLfs()
     WindowFixture f;
     const QByteArray file("a\nb\r\n\nc\n");
     openFile(f, file);
-    frmMain &w = f.window();
-    w.cmdNext_Click();
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(5)), file + "\r\n\r\n");
+    MainWindow &w = f.window();
+    f.run(Command::Next);
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(5)), file + "\r\n\r\n");
     QVERIFY(f.text().text().isEmpty());
-    w.cmdPrevious_Click();
+    f.run(Command::Previous);
     QCOMPARE(f.text().text(), QString::fromLatin1(file + "\r\n"));
     // And the box is as editable as before: a typed line ends with CR LF.
     f.text().setFocus();
@@ -300,7 +300,6 @@ void TestLineEnds::largeBodyComesBackAtOnce()
     WindowFixture f;
     const QByteArray page = largePage();
     openFile(f, page);
-    frmMain &w = f.window();
     TextBox &box = f.text();
     const QString body = box.text();
     QCOMPARE(body, QString::fromLatin1(page));
@@ -312,24 +311,24 @@ void TestLineEnds::largeBodyComesBackAtOnce()
 
     // Step 6 shows an empty box; Previous and Finish show the body again:
     // the very document, with no undo, the caret at the start.
-    w.cmdNext_Click();
+    f.run(Command::Next);
     QVERIFY(box.text().isEmpty());
     QVERIFY(box.document() != shown);
-    w.cmdPrevious_Click();
+    f.run(Command::Previous);
     QCOMPARE(box.document(), shown);
     QCOMPARE(box.text(), body);
     QVERIFY(!box.canUndo());
     QCOMPARE(box.textCursor().position(), 0);
     QVERIFY(!box.isLocked());
 
-    w.cmdNext_Click();
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
-    w.cmdFinish_Click();
+    f.run(Command::Next);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.run(Command::Finish);
     QCOMPARE(box.document(), shown);
     QCOMPARE(box.text(), body);
 
     // The box goes on working as before: typing, undo, line ends.
-    w.cmdPrevious_Click();
+    f.run(Command::Previous);
     box.setFocus();
     placeCaret(box, 3);
     QTest::keyClick(&box, Qt::Key_Return);
@@ -344,15 +343,14 @@ void TestLineEnds::largeBodyIsReplacedByAnother()
     // A different text than the one put aside is built anew: after New, or
     // an Open of another file from Step 6.
     WindowFixture f;
-    frmMain &w = f.window();
     openFile(f, largePage());
-    w.cmdNext_Click();
+    f.run(Command::Next);
     const QByteArray other = largePage().replace("line", "LINE");
     openFile(f, other);
     QCOMPARE(f.text().text(), QString::fromLatin1(other));
-    w.cmdNext_Click();
-    f.platform().expectMessage(newDocumentQuestion(0), MsgStyle::OkCancelStop, MsgAnswer::Ok);
-    w.cmdNew_Click();
+    f.run(Command::Next);
+    f.platform().expectMessage(newDocumentQuestion(0), MessageKind::ConfirmOrCancel, Answer::Ok);
+    f.run(Command::New);
     QVERIFY(f.text().text().isEmpty());
     f.text().setFocus();
     QTest::keyClicks(&f.text(), QStringLiteral("new"));

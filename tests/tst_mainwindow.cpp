@@ -1,9 +1,10 @@
 // The main window as a user meets it: start state, walking the six steps
 // with Next and Previous, what the steps store on disk, the prompts.
 
-#include "app/announcer.h"
-#include "app/appinfo.h"
+#include "widgets/announcer.h"
+#include "wizard/appinfo.h"
 #include "tests/windowfixture.h"
+#include "widgets/commandbutton.h"
 #include "wizard/steps.h"
 
 #include <QAction>
@@ -22,8 +23,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void startState();
-    void everyControlHasNameCaptionAndTip_data();
-    void everyControlHasNameCaptionAndTip();
+    void everyButtonIsNamedAndRunsItsCommand();
     void menuTreeAndShortcuts();
     void tabOrderFollowsTheInventory();
 
@@ -51,10 +51,10 @@ struct Enabled
     bool previous, next, finish, print;
 };
 
-Enabled enabledState(frmMain &w)
+Enabled enabledState(WindowFixture &f)
 {
-    return {w.cmdPrevious->isEnabled(), w.cmdNext->isEnabled(), w.cmdFinish->isEnabled(),
-            w.cmdPrint->isEnabled()};
+    return {f.button("cmdPrevious")->isEnabled(), f.button("cmdNext")->isEnabled(), f.button("cmdFinish")->isEnabled(),
+            f.button("cmdPrint")->isEnabled()};
 }
 
 }  // namespace
@@ -62,98 +62,70 @@ Enabled enabledState(frmMain &w)
 void TestMainWindow::startState()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 1"));
-    QCOMPARE(w.lblDirections->text(), stepDirections(1));
-    QCOMPARE(w.lblTitle->text(), QStringLiteral("Tidewell 2.0 (for Visually Impaired)"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 1"));
+    QCOMPARE(f.label("lblDirections")->text(), stepDirections(1));
+    QCOMPARE(f.label("lblTitle")->text(), QStringLiteral("Tidewell 2.0 (for Visually Impaired)"));
     QVERIFY(f.text().text().isEmpty());
     QVERIFY(!f.text().isLocked());
-    QVERIFY(w.cmdNext->isEnabled());
-    QVERIFY(!w.cmdPrevious->isEnabled());
-    QVERIFY(!w.cmdFinish->isEnabled());
-    QVERIFY(!w.cmdPrint->isEnabled());
-    QVERIFY(!w.mnuFilePrint->isEnabled());
-    QVERIFY(w.mnuEditEdToolbar->isChecked());
-    QVERIFY(w.mnuEditFormat->isChecked());
-    QVERIFY(w.Frame1->isVisible());
-    QVERIFY(w.Frame2->isVisible());
-    QCOMPARE(w.openedFileCount(), 0);
-    QCOMPARE(w.saveCount(), 0);
+    QVERIFY(f.button("cmdNext")->isEnabled());
+    QVERIFY(!f.button("cmdPrevious")->isEnabled());
+    QVERIFY(!f.button("cmdFinish")->isEnabled());
+    QVERIFY(!f.button("cmdPrint")->isEnabled());
+    QVERIFY(!f.action("mnuFilePrint")->isEnabled());
+    QVERIFY(f.action("mnuEditEdToolbar")->isChecked());
+    QVERIFY(f.action("mnuEditFormat")->isChecked());
+    QVERIFY(w.findChild<QFrame *>("Frame1")->isVisible());
+    QVERIFY(w.findChild<QFrame *>("Frame2")->isVisible());
+    QCOMPARE(w.model().openedFileCount(), 0);
+    QCOMPARE(w.model().saveCount(), 0);
     QCOMPARE(f.platform().player.log,
              QStringList({QStringLiteral("open ") + w.promptPath(1), QStringLiteral("play")}));
     QCOMPARE(w.centralWidget()->palette().color(QPalette::Window), QColor(192, 0, 0));
-    QCOMPARE(w.lblStep->palette().color(QPalette::WindowText), QColor(0, 192, 192));
-    QVERIFY(w.lblStep->font().bold());
-    QCOMPARE(w.lblStep->font().pointSize(), 18);
-    QCOMPARE(w.lblTitle->font().pointSize(), 24);
-    QCOMPARE(w.lblDirections->font().pointSize(), 12);
-    QVERIFY(w.cmdUnderline->font().underline());
-    QCOMPARE(w.Picture1->size(), QSize(95, 106));
+    QCOMPARE(f.label("lblStep")->palette().color(QPalette::WindowText), QColor(0, 192, 192));
+    QVERIFY(f.label("lblStep")->font().bold());
+    QCOMPARE(f.label("lblStep")->font().pointSize(), 18);
+    QCOMPARE(f.label("lblTitle")->font().pointSize(), 24);
+    QCOMPARE(f.label("lblDirections")->font().pointSize(), 12);
+    QVERIFY(f.button("cmdUnderline")->font().underline());
+    QCOMPARE(f.label("Picture1")->size(), QSize(95, 106));
     VERIFY_SCRIPT(f);
 }
 
-void TestMainWindow::everyControlHasNameCaptionAndTip_data()
+void TestMainWindow::everyButtonIsNamedAndRunsItsCommand()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("tip");
-    const char *rows[][3] = {
-        {"cmdPrint", "Print HTML Code", "Print current document"},
-        {"cmdOpen", "Open Existing Web File", "Open existing document"},
-        {"cmdNew", "Create New Web File", "Create new document"},
-        {"cmdSave", "Save Current Web File", "Save your work"},
-        {"cmdUndo", "Undo Last Keyboard Input", "Undo last change"},
-        {"cmdPaste", "Paste Text from Clipboard", "Paste text"},
-        {"cmdCopy", "Copy Selected Text", "Copy text"},
-        {"cmdCut", "Cut Selected Text", "Cut text"},
-        {"cmdFinish", "Fini&sh Process", "Create finished web file"},
-        {"cmdPrevious", "&Previous Step", "Go to previous step"},
-        {"cmdNext", "&Next Step", "Go to next step"},
-        {"cmdBold", "Make Text Bold", "Bold text"},
-        {"cmdHR", "Insert Horizontal Rule", "Insert Horizontal Rule"},
-        {"cmdStrikethru", "Strike through text", "Strikethru text"},
-        {"cmdFontStyle", "Open Fonts Dialog", "Change font attributes"},
-        {"cmdLI", "New List Item", "Insert new List Item"},
-        {"cmdUL", "Make Unordered List", "Create Unordered List"},
-        {"cmdOL", "Make Ordered List", "Create Ordered List"},
-        {"cmdUnderline", "Make Text Underlined", "Underline text"},
-        {"cmdItalics", "Make Text Italic", "Italics text"},
-        {"cmdImagelink", "Make Image Link", "Insert image"},
-        {"cmdLineBreak", "Line Break", "Create line break"},
-        {"cmdLink", "Make HyperLink", "Create hyperlink"},
-        {"cmdH6", "Smallest Header", "Smallest headline"},
-        {"cmdH5", "Smaller Header", "Smaller headline"},
-        {"cmdH4", "Small Header", "Small headliine"},
-        {"cmdH3", "Large Header", "Large headline"},
-        {"cmdH2", "Larger Header", "Larger headline"},
-        {"cmdH1", "Largest Header", "Largest headline"},
-        {"cmdEmail", "Make Email Link", "Create email link"},
-        {"cmdP", "Format as Paragraph", "Paragraph format"},
-    };
-    for (const auto &r : rows)
-        QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]) << QString::fromLatin1(r[2]);
-}
-
-void TestMainWindow::everyControlHasNameCaptionAndTip()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QString, tip);
     WindowFixture f;
-    auto *button = f.window().findChild<QPushButton *>(name);
-    QVERIFY(button);
-    QCOMPARE(button->text(), caption);
-    QCOMPARE(button->toolTip(), tip);
-    QCOMPARE(button->accessibleName(), QString(caption).remove(QLatin1Char('&')));
-    QCOMPARE(button->accessibleDescription(), tip);
-    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    const QList<CommandButton *> buttons = f.window().findChildren<CommandButton *>();
+    QCOMPARE(buttons.size(), 31);
+    for (CommandButton *button : buttons) {
+        const QString name = button->objectName();
+        QVERIFY2(name.startsWith(QLatin1String("cmd")), qPrintable(name));
+        QVERIFY2(!button->text().isEmpty() && !button->toolTip().isEmpty(), qPrintable(name));
+        // A screen reader reads the caption without its access-key marker,
+        // and the tool tip as the description.
+        QCOMPARE(button->accessibleName(), QString(button->text()).remove(QLatin1Char('&')));
+        QCOMPARE(button->accessibleDescription(), button->toolTip());
+        QVERIFY2(button->focusPolicy() & Qt::TabFocus, qPrintable(name));
+        // Each button is its command's action, enabled with it.
+        QAction *action = button->action();
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(button->isEnabled(), action->isEnabled());
+    }
+    // A button and its menu item are one command: Print is off in Step 1
+    // on both, and on for both in Step 5.
+    QCOMPARE(f.button("cmdPrint")->action(), f.action("mnuFilePrint"));
+    QVERIFY(!f.button("cmdPrint")->isEnabled());
+    f.goToStep(5);
+    QVERIFY(f.button("cmdPrint")->isEnabled());
+    QVERIFY(f.action("mnuFilePrint")->isEnabled());
+    QCOMPARE(f.button("cmdBold")->action(), f.action("mnuInsBold"));
 }
 
 void TestMainWindow::menuTreeAndShortcuts()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     QStringList topMenus;
     for (QAction *a : w.menuBar()->actions())
         topMenus << a->text();
@@ -165,30 +137,29 @@ void TestMainWindow::menuTreeAndShortcuts()
             list << (a->menu() ? a->menu()->objectName() : a->objectName());
         return list;
     };
-    QCOMPARE(names(w.mnuFile), QStringList({"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs",
+    QCOMPARE(names(w.findChild<QMenu *>("mnuFile")), QStringList({"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs",
                                             "mnuFilePrint", "Bar2", "mnuFileExit"}));
-    QCOMPARE(names(w.mnuEdit), QStringList({"mnuEditUndo", "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
+    QCOMPARE(names(w.findChild<QMenu *>("mnuEdit")), QStringList({"mnuEditUndo", "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
                                             "mneEditSelectAll", "mnuEditToolbars"}));
-    QCOMPARE(names(w.mnuInsert), QStringList({"mnuInsertHeaders", "mnuInsertFont", "mnuInsParagraph",
+    QCOMPARE(names(w.findChild<QMenu *>("mnuInsert")), QStringList({"mnuInsertHeaders", "mnuInsertFont", "mnuInsParagraph",
                                               "mnuInsLineBreak", "mnuInsOL", "mnuInsUL", "mnuInsLI",
                                               "mnuInsHR", "mnuInsLink", "mnuInsEmail", "mnuInsImage"}));
-    QCOMPARE(names(w.mnuHelp), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
-    QCOMPARE(w.mnuInsOL->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    QCOMPARE(w.mnuInsLineBreak->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-    QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(w.mnuFileSaveAs->text(), QStringLiteral("Save &As..."));
-    QCOMPARE(w.mnuHelpAbout->text(), QStringLiteral("&About ..."));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
+    QCOMPARE(f.action("mnuInsOL")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    QCOMPARE(f.action("mnuInsLineBreak")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    QCOMPARE(f.action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(f.action("mnuFileSaveAs")->text(), QStringLiteral("Save &As..."));
+    QCOMPARE(f.action("mnuHelpAbout")->text(), QStringLiteral("&About ..."));
 }
 
 void TestMainWindow::tabOrderFollowsTheInventory()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     // Step 6 enables every step button, so the chain can be walked whole.
     f.goToStep(5);
-    w.cmdNext_Click();
-    w.cmdPrevious->setEnabled(true);
-    w.cmdNext->setEnabled(true);
+    f.run(Command::Next);
+    f.button("cmdPrevious")->setEnabled(true);
+    f.button("cmdNext")->setEnabled(true);
     const QStringList expected = {"Text1", "cmdNext", "cmdPrevious", "cmdFinish", "cmdP", "cmdEmail",
                                   "cmdH1", "cmdH2", "cmdH3", "cmdH4", "cmdH5", "cmdH6", "cmdLink",
                                   "cmdCut", "cmdCopy", "cmdPaste", "cmdUndo", "cmdLineBreak", "cmdSave",
@@ -196,7 +167,7 @@ void TestMainWindow::tabOrderFollowsTheInventory()
                                   "cmdFontStyle", "cmdStrikethru", "cmdHR", "cmdNew", "cmdOpen",
                                   "cmdPrint", "cmdBold"};
     QStringList seen;
-    QWidget *widget = w.Text1;
+    QWidget *widget = &f.text();
     for (int i = 0; i < expected.size(); ++i) {
         seen << widget->objectName();
         widget = widget->nextInFocusChain();
@@ -230,32 +201,32 @@ void TestMainWindow::nextWalksTheSteps()
     QFETCH(bool, print);
     QFETCH(bool, locked);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(from);
     f.text().setText(QStringLiteral("text of step %1").arg(from));
     f.platform().player.log.clear();
 
-    w.cmdNext_Click();
+    f.run(Command::Next);
 
     const int to = from + 1;
-    QCOMPARE(w.lblStep->text(), stepCaption(to));
-    QCOMPARE(w.lblDirections->text(), stepDirections(to));
-    const Enabled e = enabledState(w);
+    QCOMPARE(f.label("lblStep")->text(), stepCaption(to));
+    QCOMPARE(f.label("lblDirections")->text(), stepDirections(to));
+    const Enabled e = enabledState(f);
     QCOMPARE(e.previous, previous);
     QCOMPARE(e.next, next);
     QCOMPARE(e.finish, finish);
     QCOMPARE(e.print, print);
-    QCOMPARE(w.mnuFilePrint->isEnabled(), print);
+    QCOMPARE(f.action("mnuFilePrint")->isEnabled(), print);
     QCOMPARE(f.text().isLocked(), locked);
-    QCOMPARE(w.stepStore().stepText(from), QStringLiteral("text of step %1").arg(from));
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(from)),
+    QCOMPARE(w.model().store().stepText(from), QStringLiteral("text of step %1").arg(from));
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(from)),
              QStringLiteral("text of step %1\r\n").arg(from).toUtf8());
     QCOMPARE(f.platform().player.log,
              QStringList({QStringLiteral("close"), QStringLiteral("open ") + w.promptPath(to),
                           QStringLiteral("play")}));
     QVERIFY(f.text().text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), to == 6 ? static_cast<QWidget *>(w.cmdFinish)
-                                                  : static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), to == 6 ? static_cast<QWidget *>(f.button("cmdFinish"))
+                                                  : static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
@@ -277,81 +248,80 @@ void TestMainWindow::previousWalksBack()
     QFETCH(bool, previous);
     QFETCH(bool, print);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     // Give every step a text of its own on the way forward.
-    while (w.currentStep() < from) {
-        f.text().setText(QStringLiteral("t%1").arg(w.currentStep()));
-        w.cmdNext_Click();
+    while (w.model().step() < from) {
+        f.text().setText(QStringLiteral("t%1").arg(w.model().step()));
+        f.run(Command::Next);
     }
     if (from < 6)
         f.text().setText(QStringLiteral("changed %1").arg(from));
     f.platform().player.log.clear();
 
-    w.cmdPrevious_Click();
+    f.run(Command::Previous);
 
     const int to = from - 1;
-    QCOMPARE(w.lblStep->text(), stepCaption(to));
-    QCOMPARE(w.lblDirections->text(), stepDirections(to));
-    QCOMPARE(w.cmdPrevious->isEnabled(), previous);
-    QVERIFY(w.cmdNext->isEnabled());
-    QVERIFY(!w.cmdFinish->isEnabled());
-    QCOMPARE(w.cmdPrint->isEnabled(), print);
-    QCOMPARE(w.mnuFilePrint->isEnabled(), print);
+    QCOMPARE(f.label("lblStep")->text(), stepCaption(to));
+    QCOMPARE(f.label("lblDirections")->text(), stepDirections(to));
+    QCOMPARE(f.button("cmdPrevious")->isEnabled(), previous);
+    QVERIFY(f.button("cmdNext")->isEnabled());
+    QVERIFY(!f.button("cmdFinish")->isEnabled());
+    QCOMPARE(f.button("cmdPrint")->isEnabled(), print);
+    QCOMPARE(f.action("mnuFilePrint")->isEnabled(), print);
     QVERIFY(!f.text().isLocked());
     QCOMPARE(f.text().text(), QStringLiteral("t%1").arg(to));
     if (from < 6)
-        QCOMPARE(w.stepStore().stepText(from), QStringLiteral("changed %1").arg(from));
+        QCOMPARE(w.model().store().stepText(from), QStringLiteral("changed %1").arg(from));
     QCOMPARE(f.platform().player.log,
              QStringList({QStringLiteral("close"), QStringLiteral("open ") + w.promptPath(to),
                           QStringLiteral("play")}));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
 void TestMainWindow::typedTextComesBackAndIsStored()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.type(QStringLiteral("abc"));
-    w.cmdNext_Click();
+    f.run(Command::Next);
     QVERIFY(f.text().text().isEmpty());
-    w.cmdPrevious_Click();
+    f.run(Command::Previous);
     QCOMPARE(f.text().text(), QStringLiteral("abc"));
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(1)), QByteArray("abc\r\n"));
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(1)), QByteArray("abc\r\n"));
 
     // Lines typed with Enter are stored with CR LF.
     f.goToStep(5);
     f.type(QStringLiteral("a\nb"));
-    w.cmdNext_Click();
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(5)), QByteArray("a\r\nb\r\n"));
+    f.run(Command::Next);
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(5)), QByteArray("a\r\nb\r\n"));
 }
 
 void TestMainWindow::stepSixEmptiesAndLocksTheBox()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(5);
     f.text().setText(QStringLiteral("body"));
-    w.cmdNext_Click();
+    f.run(Command::Next);
     QVERIFY(f.text().text().isEmpty());
     QVERIFY(f.text().isReadOnly());
-    QTest::keyClicks(w.Text1, QStringLiteral("x"));
+    QTest::keyClicks(&f.text(), QStringLiteral("x"));
     QVERIFY(f.text().text().isEmpty());
-    w.cmdPrevious_Click();
+    f.run(Command::Previous);
     QCOMPARE(f.text().text(), QStringLiteral("body"));
     QVERIFY(!f.text().isReadOnly());
     // Leaving Step 6 stores nothing: the body file still holds the body.
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(5)), QByteArray("body\r\n"));
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(5)), QByteArray("body\r\n"));
 }
 
 void TestMainWindow::leavingStepThreeBackwardsStoresIt()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(3);
     f.text().setText(QStringLiteral("style.css"));
-    w.cmdPrevious_Click();
-    w.cmdNext_Click();
+    f.run(Command::Previous);
+    f.run(Command::Next);
     QCOMPARE(f.text().text(), QStringLiteral("style.css"));
 }
 
@@ -360,57 +330,55 @@ void TestMainWindow::freshStartIgnoresOldScratchFiles()
     QTemporaryDir keep;
     {
         WindowFixture f;
-        WindowFixture::writeFile(f.window().stepStore().stepFilePath(1), "old keywords\r\n");
+        WindowFixture::writeFile(f.window().model().store().stepFilePath(1), "old keywords\r\n");
         // A new window over a folder with old files starts empty at Step 1.
         MainWindowPaths paths{f.scratchFolder(), QString()};
-        frmMain second(f.platform(), paths);
-        QCOMPARE(second.lblStep->text(), QStringLiteral("Step 1"));
-        QVERIFY(second.Text1->text().isEmpty());
-        second.cmdNext_Click();
-        QCOMPARE(WindowFixture::readFile(second.stepStore().stepFilePath(1)), QByteArray("\r\n"));
+        MainWindow second(f.platform(), paths);
+        QCOMPARE(second.findChild<QLabel *>(QStringLiteral("lblStep"))->text(), QStringLiteral("Step 1"));
+        QVERIFY(second.findChild<TextBox *>(QStringLiteral("Text1"))->text().isEmpty());
+        second.action(Command::Next)->trigger();
+        QCOMPARE(WindowFixture::readFile(second.model().store().stepFilePath(1)), QByteArray("\r\n"));
     }
 }
 
 void TestMainWindow::accessKeysPressStepButtons()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.type(QStringLiteral("keys"));
     f.pressAlt(Qt::Key_N);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 2"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 2"));
     f.pressAlt(Qt::Key_P);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 1"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 1"));
     QCOMPARE(f.text().text(), QStringLiteral("keys"));
     for (int i = 0; i < 5; ++i)
         f.pressAlt(Qt::Key_N);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 6"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmdFinish));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdFinish")));
 }
 
 void TestMainWindow::accessKeysDoNothingWhenDisabled()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.pressAlt(Qt::Key_P);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 1"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 1"));
     f.pressAlt(Qt::Key_S);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 1"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 1"));
     f.goToStep(6);
     f.pressAlt(Qt::Key_N);
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 6"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
     VERIFY_SCRIPT(f);
 }
 
 void TestMainWindow::promptsFollowTheSteps()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     // The scratch folder holds the six prompts copied from the installation.
     for (int s = 1; s <= 6; ++s)
         QVERIFY2(QFileInfo(w.promptPath(s)).size() > 1000, qPrintable(w.promptPath(s)));
     f.platform().player.log.clear();
-    w.cmdNext_Click();
-    w.cmdNext_Click();
+    f.run(Command::Next);
+    f.run(Command::Next);
     QCOMPARE(f.platform().player.log,
              QStringList({"close", "open " + w.promptPath(2), "play",
                           "close", "open " + w.promptPath(3), "play"}));
@@ -419,15 +387,15 @@ void TestMainWindow::promptsFollowTheSteps()
 void TestMainWindow::missingScratchFolderIsSilent()
 {
     WindowFixture f(false);
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     QVERIFY(!QFileInfo::exists(f.scratchFolder()));
     f.type(QStringLiteral("kw"));
     for (int s = 1; s <= 5; ++s)
-        w.cmdNext_Click();
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 6"));
-    QCOMPARE(w.stepStore().stepText(1), QStringLiteral("kw"));
-    w.cmdPrevious_Click();
-    QCOMPARE(w.lblStep->text(), QStringLiteral("Step 5"));
+        f.run(Command::Next);
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
+    QCOMPARE(w.model().store().stepText(1), QStringLiteral("kw"));
+    f.run(Command::Previous);
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 5"));
     QVERIFY(f.platform().messages.isEmpty());
     VERIFY_SCRIPT(f);
 }
@@ -435,17 +403,16 @@ void TestMainWindow::missingScratchFolderIsSilent()
 void TestMainWindow::stepChangesAreAnnounced()
 {
     WindowFixture f;
-    frmMain &w = f.window();
-    QSignalSpy spy(w.announcer(), &Announcer::announced);
-    w.cmdNext_Click();
+    QSignalSpy spy(&f.announcer(), &Announcer::announced);
+    f.run(Command::Next);
     QCOMPARE(spy.size(), 1);
     const QString said = spy.at(0).at(0).toString();
     QVERIFY(said.startsWith(QStringLiteral("Step 2. Type in your metatag description")));
     QVERIFY(!said.contains(QLatin1Char('\r')));
-    QTRY_VERIFY(w.announcer()->isVisible());
-    QVERIFY(w.Text1->accessibleDescription().startsWith(QStringLiteral("Step 2. ")));
-    QCOMPARE(w.lblStep->buddy(), static_cast<QWidget *>(w.Text1));
-    w.cmdPrevious_Click();
+    QTRY_VERIFY(f.announcer().isVisible());
+    QVERIFY(f.text().accessibleDescription().startsWith(QStringLiteral("Step 2. ")));
+    QCOMPARE(f.label("lblStep")->buddy(), static_cast<QWidget *>(&f.text()));
+    f.run(Command::Previous);
     QCOMPARE(spy.size(), 2);
     QVERIFY(spy.at(1).at(0).toString().startsWith(QStringLiteral("Step 1. ")));
 }

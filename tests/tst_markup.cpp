@@ -2,7 +2,7 @@
 // toolbar, the Insert menu and its shortcut keys, the Step-5 guard, and the
 // font tag builder with a scripted font choice.
 
-#include "app/announcer.h"
+#include "widgets/announcer.h"
 #include "tests/windowfixture.h"
 #include "wizard/linebreaks.h"
 
@@ -49,7 +49,7 @@ enum class Via { Button, MenuItem, Shortcut };
 
 // One markup command: its button, its menu item and shortcut (when it has
 // them), and what it makes of the selected word "w3c".
-struct Command
+struct MarkupRow
 {
     const char *name;
     const char *button;
@@ -60,7 +60,7 @@ struct Command
     QString said;
 };
 
-QList<Command> commands()
+QList<MarkupRow> markupRows()
 {
     const QString crlf = QStringLiteral("\r\n");
     return {
@@ -139,24 +139,24 @@ Selection selectionOf(TextBox &box)
 }
 
 // Runs a command the way the user chose.
-void run(frmMain &w, const Command &c, Via via)
+void run(WindowFixture &f, const MarkupRow &c, Via via)
 {
     switch (via) {
     case Via::Button:
-        w.findChild<QPushButton *>(QLatin1String(c.button))->click();
+        f.button(QLatin1String(c.button))->click();
         break;
     case Via::MenuItem:
-        w.findChild<QAction *>(QLatin1String(c.menuItem))->trigger();
+        f.action(QLatin1String(c.menuItem))->trigger();
         break;
     case Via::Shortcut:
-        QTest::keySequence(w.Text1, c.shortcut);
+        QTest::keySequence(&f.text(), c.shortcut);
         break;
     }
 }
 
 void addCommandRows(bool withVias)
 {
-    for (const Command &c : commands()) {
+    for (const MarkupRow &c : markupRows()) {
         if (!withVias) {
             QTest::addRow("%s", c.name) << c.name;
             continue;
@@ -168,9 +168,9 @@ void addCommandRows(bool withVias)
     }
 }
 
-Command commandNamed(const QString &name)
+MarkupRow rowNamed(const QString &name)
 {
-    for (const Command &c : commands()) {
+    for (const MarkupRow &c : markupRows()) {
         if (name == QLatin1String(c.name))
             return c;
     }
@@ -194,24 +194,23 @@ void TestMarkup::commandReplacesTheSelection()
 {
     QFETCH(QString, command);
     QFETCH(int, via);
-    const Command c = commandNamed(command);
+    const MarkupRow c = rowNamed(command);
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.text().setText(QStringLiteral("See \"w3c\r\nw3c here"));
     select(f.text(), 10, 3);  // the second w3c, on the second line
     QCOMPARE(f.text().selText(), QStringLiteral("w3c"));
-    w.cmdNext->setFocus();  // the focus must come back to the box
+    f.button("cmdNext")->setFocus();  // the focus must come back to the box
     if (Via(via) == Via::Shortcut)
         f.text().setFocus();
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
 
-    run(w, c, Via(via));
+    run(f, c, Via(via));
 
     QCOMPARE(f.text().text(), QStringLiteral("See \"w3c\r\n") + c.fromWord + QStringLiteral(" here"));
     QCOMPARE(caretOffset(f.text()), 10 + int(c.fromWord.size()));
     QVERIFY(!f.text().textCursor().hasSelection());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.at(0).at(0).toString(), c.said);
     VERIFY_SCRIPT(f);
@@ -226,14 +225,13 @@ void TestMarkup::emptySelectionInsertsAtTheCaret_data()
 void TestMarkup::emptySelectionInsertsAtTheCaret()
 {
     QFETCH(QString, command);
-    const Command c = commandNamed(command);
+    const MarkupRow c = rowNamed(command);
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.text().setText(QStringLiteral("ab\r\ncd"));
     select(f.text(), 5, 0);  // between c and d
 
-    run(w, c, Via::Button);
+    run(f, c, Via::Button);
 
     QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc") + c.fromNothing + QStringLiteral("d"));
     QCOMPARE(caretOffset(f.text()), 5 + int(c.fromNothing.size()));
@@ -242,7 +240,7 @@ void TestMarkup::emptySelectionInsertsAtTheCaret()
     // At the very end of the text, too.
     f.text().moveCursor(QTextCursor::End);
     const QString before = f.text().text();
-    run(w, c, Via::Button);
+    run(f, c, Via::Button);
     QCOMPARE(f.text().text(), before + c.fromNothing);
     QCOMPARE(caretOffset(f.text()), int(f.text().text().size()));
     VERIFY_SCRIPT(f);
@@ -253,7 +251,7 @@ void TestMarkup::guardOutsideStepFive_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("via");
     QTest::addColumn<int>("step");
-    for (const Command &c : commands()) {
+    for (const MarkupRow &c : markupRows()) {
         QTest::addRow("%s button, step 4", c.name) << c.name << int(Via::Button) << 4;
         QTest::addRow("%s menu, step 4", c.name) << c.name << int(Via::MenuItem) << 4;
         if (!c.shortcut.isEmpty())
@@ -271,9 +269,8 @@ void TestMarkup::guardOutsideStepFive()
     QFETCH(QString, command);
     QFETCH(int, via);
     QFETCH(int, step);
-    const Command c = commandNamed(command);
+    const MarkupRow c = rowNamed(command);
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(step);
     const QString text = step == 6 ? QString() : QStringLiteral("some\r\nselected words");
     if (step != 6) {
@@ -281,19 +278,19 @@ void TestMarkup::guardOutsideStepFive()
         select(f.text(), 2, 10);
     }
     const Selection before = selectionOf(f.text());
-    w.cmdNext->isEnabled() ? w.cmdNext->setFocus() : w.cmdPrevious->setFocus();
+    f.button("cmdNext")->isEnabled() ? f.button("cmdNext")->setFocus() : f.button("cmdPrevious")->setFocus();
     if (Via(via) == Via::Shortcut)
         f.text().setFocus();
-    QSignalSpy said(w.announcer(), &Announcer::announced);
-    f.platform().expectMessage(guardText, 48, 1);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
+    f.platform().expectMessage(guardText, MessageKind::Warning, Answer::Ok);
 
-    run(w, c, Via(via));
+    run(f, c, Via(via));
 
     QCOMPARE(f.platform().messages.size(), 1);
     QCOMPARE(f.platform().messages.at(0).title, QStringLiteral("Tidewell 2.0"));
     QCOMPARE(f.text().text(), text);
     QVERIFY(selectionOf(f.text()) == before);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     QCOMPARE(said.size(), 0);
     VERIFY_SCRIPT(f);
 }
@@ -305,19 +302,18 @@ void TestMarkup::ctrlBEqualsTheBoldButton()
     int carets[2];
     for (int i = 0; i < 2; ++i) {
         WindowFixture f;
-        frmMain &w = f.window();
         f.goToStep(5);
         f.type(QStringLiteral("hello world"));
         for (int k = 0; k < 5; ++k)
-            QTest::keyClick(w.Text1, Qt::Key_Left, Qt::ShiftModifier);
+            QTest::keyClick(&f.text(), Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(f.text().selText(), QStringLiteral("world"));
         if (i == 0)
-            QTest::keyClick(w.Text1, Qt::Key_B, Qt::ControlModifier);
+            QTest::keyClick(&f.text(), Qt::Key_B, Qt::ControlModifier);
         else
-            QTest::mouseClick(w.cmdBold, Qt::LeftButton);
+            QTest::mouseClick(f.button("cmdBold"), Qt::LeftButton);
         results[i] = f.text().text();
         carets[i] = caretOffset(f.text());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
         VERIFY_SCRIPT(f);
     }
     QCOMPARE(results[0], QStringLiteral("hello <B>world</B>"));
@@ -329,41 +325,39 @@ void TestMarkup::ctrlBEqualsTheBoldButton()
 void TestMarkup::multiLineSelectionKeepsItsLineBreak()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.type(QStringLiteral("line one\nline two\nrest"));
-    QTest::keyClick(w.Text1, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(w.Text1, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(w.Text1, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(&f.text(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&f.text(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&f.text(), Qt::Key_End, Qt::ShiftModifier);
     QCOMPARE(f.text().selText(), QStringLiteral("line one\r\nline two"));
 
-    w.cmdH2->click();
+    f.button("cmdH2")->click();
 
     QCOMPARE(f.text().text(), QStringLiteral("<H2>line one\r\nline two</H2>\r\nrest"));
     // A real line break in the box, not a character that looks like one.
-    QTextDocument *doc = w.Text1->document();
+    QTextDocument *doc = f.text().document();
     QCOMPARE(doc->blockCount(), 3);
     QCOMPARE(doc->findBlockByNumber(0).text(), QStringLiteral("<H2>line one"));
     QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("line two</H2>"));
     QCOMPARE(doc->findBlockByNumber(2).text(), QStringLiteral("rest"));
     QCOMPARE(caretOffset(f.text()), int(QStringLiteral("<H2>line one\r\nline two</H2>").size()));
-    QCOMPARE(w.Text1->textCursor().blockNumber(), 1);
+    QCOMPARE(f.text().textCursor().blockNumber(), 1);
     VERIFY_SCRIPT(f);
 }
 
 void TestMarkup::multiLineSelectionFromACursorBecomesOneListItem()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.text().setText(QStringLiteral("x\r\na\r\nb\r\nc\r\ny"));
     select(f.text(), 3, 7);  // a CR LF b CR LF c
     QCOMPARE(f.text().selText(), QStringLiteral("a\r\nb\r\nc"));
 
-    QTest::keyClick(w.Text1, Qt::Key_F2, Qt::ShiftModifier);
+    QTest::keyClick(&f.text(), Qt::Key_F2, Qt::ShiftModifier);
 
     QCOMPARE(f.text().text(), QStringLiteral("x\r\n<UL>\r\n<LI>a\r\nb\r\nc</LI>\r\n</UL>\r\ny"));
-    QCOMPARE(w.Text1->document()->blockCount(), 7);
+    QCOMPARE(f.text().document()->blockCount(), 7);
     QCOMPARE(caretOffset(f.text()), int(QStringLiteral("x\r\n<UL>\r\n<LI>a\r\nb\r\nc</LI>\r\n</UL>").size()));
     VERIFY_SCRIPT(f);
 }
@@ -371,48 +365,47 @@ void TestMarkup::multiLineSelectionFromACursorBecomesOneListItem()
 void TestMarkup::menuWorksWithTheFormatToolbarHidden()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(5);
-    w.Frame1->hide();
-    QVERIFY(!w.cmdBold->isVisible());
+    w.findChild<QFrame *>("Frame1")->hide();
+    QVERIFY(!f.button("cmdBold")->isVisible());
     f.text().setText(QStringLiteral("a b c"));
 
     select(f.text(), 0, 1);
-    QTest::keyClick(w.Text1, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&f.text(), Qt::Key_B, Qt::ControlModifier);
     select(f.text(), 9, 1);  // b
-    w.mnuInsLink->trigger();
+    f.action("mnuInsLink")->trigger();
     f.text().moveCursor(QTextCursor::End);
-    QTest::keyClick(w.Text1, Qt::Key_F1, Qt::ShiftModifier);
-    w.mnuInsH6->trigger();
+    QTest::keyClick(&f.text(), Qt::Key_F1, Qt::ShiftModifier);
+    f.action("mnuInsH6")->trigger();
 
     QCOMPARE(f.text().text(), QStringLiteral("<B>a</B> <a href=\"b\">b</a> c<OL>\r\n<LI></LI>\r\n</OL><H6></H6>"));
 
     // Outside Step 5 the hidden toolbar's commands still say so.
-    w.cmdPrevious_Click();
-    f.platform().expectMessage(guardText, 48, 1);
-    QTest::keyClick(w.Text1, Qt::Key_I, Qt::ControlModifier);
+    f.run(Command::Previous);
+    f.platform().expectMessage(guardText, MessageKind::Warning, Answer::Ok);
+    QTest::keyClick(&f.text(), Qt::Key_I, Qt::ControlModifier);
     VERIFY_SCRIPT(f);
 }
 
 void TestMarkup::tagsBecomePartOfTheStoredBody()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(5);
     f.type(QStringLiteral("Title"));
-    QTest::keyClick(w.Text1, Qt::Key_Home, Qt::ShiftModifier);
-    w.cmdH1->click();
+    QTest::keyClick(&f.text(), Qt::Key_Home, Qt::ShiftModifier);
+    f.button("cmdH1")->click();
     f.type(QStringLiteral("\nbody"));
-    w.cmdNext_Click();
-    QCOMPARE(w.stepStore().stepText(5), QStringLiteral("<H1>Title</H1>\r\nbody"));
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(5)), QByteArray("<H1>Title</H1>\r\nbody\r\n"));
+    f.run(Command::Next);
+    QCOMPARE(w.model().store().stepText(5), QStringLiteral("<H1>Title</H1>\r\nbody"));
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(5)), QByteArray("<H1>Title</H1>\r\nbody\r\n"));
 }
 
 void TestMarkup::longBodyKeepsEverythingOutsideTheSelection()
 {
     // About 10 MB of body, many lines; a word in the middle is made bold.
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     const QString line = QStringLiteral("The quick brown fox jumps over the lazy dog, again and again.\r\n");
     const int lines = 10 * 1024 * 1024 / int(line.size());
@@ -427,7 +420,7 @@ void TestMarkup::longBodyKeepsEverythingOutsideTheSelection()
     f.text().setText(body);
     select(f.text(), wordAt, 6);
 
-    w.cmdBold->click();
+    f.button("cmdBold")->click();
 
     const QString after = f.text().text();
     QCOMPARE(after.size(), body.size() + 7);
@@ -482,22 +475,19 @@ void TestMarkup::fontTagFromTheChosenFont()
     QFETCH(QString, selected);
     QFETCH(QString, expected);
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.text().setText(QStringLiteral("[") + selected + QStringLiteral("]"));
     select(f.text(), 1, int(selected.size()));
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
     f.platform().expectFont(font);
-    f.platform().expectMessage(overrideWarning, 48, 1);
+    f.platform().expectMessage(overrideWarning, MessageKind::Warning, Answer::Ok);
 
-    QTest::mouseClick(w.cmdFontStyle, Qt::LeftButton);
+    QTest::mouseClick(f.button("cmdFontStyle"), Qt::LeftButton);
 
     QCOMPARE(f.text().text(), QStringLiteral("[") + expected + QStringLiteral("]"));
     QCOMPARE(caretOffset(f.text()), 1 + int(expected.size()));
     QVERIFY(!f.text().textCursor().hasSelection());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
-    QVERIFY(w.commonDialog().cancelError);
-    QCOMPARE(w.commonDialog().flags, 259);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     QCOMPARE(f.platform().messages.at(0).title, QStringLiteral("Tidewell 2.0"));
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Font tags added"));
@@ -507,40 +497,38 @@ void TestMarkup::fontTagFromTheChosenFont()
 void TestMarkup::fontDialogCancelChangesNothing()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(5);
     f.text().setText(QStringLiteral("keep\r\nthis"));
     select(f.text(), 2, 5);
     const Selection before = selectionOf(f.text());
-    QSignalSpy said(w.announcer(), &Announcer::announced);
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
     f.platform().expectFont(std::nullopt);
 
-    w.cmdFontStyle->click();
+    f.button("cmdFontStyle")->click();
 
     QCOMPARE(f.text().text(), QStringLiteral("keep\r\nthis"));
     QVERIFY(selectionOf(f.text()) == before);
     QVERIFY(f.platform().messages.isEmpty());
     QCOMPARE(said.size(), 0);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
 void TestMarkup::fontButtonOutsideStepFiveShowsOnlyTheGuard()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     f.goToStep(3);
     f.text().setText(QStringLiteral("style.css"));
     select(f.text(), 0, 5);
     const Selection before = selectionOf(f.text());
-    f.platform().expectMessage(guardText, 48, 1);
+    f.platform().expectMessage(guardText, MessageKind::Warning, Answer::Ok);
 
-    w.cmdFontStyle->click();
+    f.button("cmdFontStyle")->click();
 
     QVERIFY(f.platform().fontRequests.isEmpty());
     QCOMPARE(f.text().text(), QStringLiteral("style.css"));
     QVERIFY(selectionOf(f.text()) == before);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 

@@ -2,10 +2,10 @@
 // the scripted message boxes and Save dialog, and the files on disk. Also
 // the file dialogs' rules and the real Qt file dialog's set-up.
 
-#include "app/announcer.h"
-#include "app/appinfo.h"
-#include "app/filefilter.h"
-#include "app/qtfiledialogs.h"
+#include "widgets/announcer.h"
+#include "wizard/appinfo.h"
+#include "qtplatform/filefilter.h"
+#include "qtplatform/qtfiledialogs.h"
 #include "output/messages.h"
 #include "output/pagewriter.h"
 #include "tests/windowfixture.h"
@@ -91,11 +91,11 @@ PageTexts pageOf(const Steps &s)
 void typeAllSteps(WindowFixture &f, const Steps &steps)
 {
     for (int step = 1; step <= 5; ++step) {
-        f.window().Text1->setFocus();
+        f.text().setFocus();
         f.type(steps.at(step));
         f.pressAlt(Qt::Key_N);
     }
-    QCOMPARE(f.window().currentCaption(), QStringLiteral("Step 6"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
 }
 
 void pressCtrlS(WindowFixture &f)
@@ -119,10 +119,10 @@ const QString openPrompt = QStringLiteral(
 // window is then in opened-file mode.
 bool openFile(WindowFixture &f, const QString &path)
 {
-    f.platform().expectMessage(openPrompt, MsgStyle::OkCancelStop, MsgAnswer::Ok);
+    f.platform().expectMessage(openPrompt, MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(path);
-    f.window().cmdOpen_Click();
-    return f.window().openedFileCount() >= 1;
+    f.run(Command::Open);
+    return f.window().model().openedFileCount() >= 1;
 }
 
 // Writes `bytes` to a fresh page in the fixture's folder and opens it; its
@@ -153,11 +153,11 @@ void TestOutput::finishWritesThePreviewAndOpensIt()
 {
     QFETCH(Steps, steps);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, steps);
-    QCOMPARE(focused(), static_cast<QWidget *>(w.cmdFinish));
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
 
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
     f.pressAlt(Qt::Key_S);  // "Fini&sh Process"
 
     const QByteArray preview = WindowFixture::readFile(w.previewPagePath());
@@ -166,16 +166,16 @@ void TestOutput::finishWritesThePreviewAndOpensIt()
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Tidewell 2.0"));
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
     for (int step = 1; step <= 5; ++step)
-        QCOMPARE(w.stepStore().pageText(step), crlf(steps.at(step)));
+        QCOMPARE(w.model().store().pageText(step), crlf(steps.at(step)));
 
-    QCOMPARE(w.currentCaption(), QStringLiteral("Step 6"));
-    QVERIFY(!w.cmdFinish->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(w.cmdPrevious));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
+    QVERIFY(!f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdPrevious")));
     QVERIFY(f.text().text().isEmpty());
     QVERIFY(f.text().isLocked());
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(f.text().palette().color(QPalette::Text), QApplication::palette(w.Text1).color(QPalette::Text));
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Preview page written and opened in your browser"));
+    QCOMPARE(f.text().palette().color(QPalette::Text), QApplication::palette(&f.text()).color(QPalette::Text));
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Preview page written and opened in your browser"));
     QCOMPARE(f.platform().player.log.last(), QStringLiteral("close"));
 
     // A later Save writes the very page of the preview.
@@ -184,7 +184,7 @@ void TestOutput::finishWritesThePreviewAndOpensIt()
     pressCtrlS(f);
     QCOMPARE(WindowFixture::readFile(saved), preview);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + saved);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Saved as ") + saved);
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Saved as ") + saved);
     VERIFY_SCRIPT(f);
 }
 
@@ -192,14 +192,14 @@ void TestOutput::finishReadsTheStepFiles()
 {
     // Finish takes the texts from the step files, as they stand now.
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, Steps{"k", "d", "s.css", "Typed title", "body"});
-    WindowFixture::writeFile(w.stepStore().stepFilePath(4), QByteArray("Line one\r\nLine two\r\n"));
-    WindowFixture::writeFile(w.stepStore().stepFilePath(5), QByteArray("a\nb\r\n\r\n"));
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
-    w.cmdFinish->click();
-    QCOMPARE(w.stepStore().pageText(4), QStringLiteral("Line one\r\nLine two"));
-    QCOMPARE(w.stepStore().pageText(5), QStringLiteral("a\nb\r\n"));
+    WindowFixture::writeFile(w.model().store().stepFilePath(4), QByteArray("Line one\r\nLine two\r\n"));
+    WindowFixture::writeFile(w.model().store().stepFilePath(5), QByteArray("a\nb\r\n\r\n"));
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.button("cmdFinish")->click();
+    QCOMPARE(w.model().store().pageText(4), QStringLiteral("Line one\r\nLine two"));
+    QCOMPARE(w.model().store().pageText(5), QStringLiteral("a\nb\r\n"));
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()),
              assembledPageBytes({"k", "d", "s.css", "Line one\r\nLine two", "a\nb\r\n"}));
     VERIFY_SCRIPT(f);
@@ -208,26 +208,26 @@ void TestOutput::finishReadsTheStepFiles()
 void TestOutput::finishWithAMissingStepFile()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
-    const QByteArray step3 = WindowFixture::readFile(w.stepStore().stepFilePath(3));
-    QVERIFY(QFile::remove(w.stepStore().stepFilePath(3)));
+    const QByteArray step3 = WindowFixture::readFile(w.model().store().stepFilePath(3));
+    QVERIFY(QFile::remove(w.model().store().stepFilePath(3)));
 
     // No preview notice: only the browser-failure message, without icon.
-    f.platform().expectMessage(browserFailureMessage(), MsgStyle::OkOnly, MsgAnswer::Ok);
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
     f.pressAlt(Qt::Key_S);
     QVERIFY(f.platform().launchedUrls.isEmpty());
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), QByteArray("<missing>"));
-    QVERIFY(w.cmdFinish->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(w.cmdFinish));
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(f.text().text().isEmpty());
-    QCOMPARE(w.stepStore().pageText(1), QStringLiteral("k"));
+    QCOMPARE(w.model().store().pageText(1), QStringLiteral("k"));
     VERIFY_SCRIPT(f);
 
     // With the file back, Finish again gives the whole page, nothing twice.
-    WindowFixture::writeFile(w.stepStore().stepFilePath(3), step3);
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
+    WindowFixture::writeFile(w.model().store().stepFilePath(3), step3);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
     f.pressAlt(Qt::Key_S);
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "d", "s", "t", "b"}));
     QVERIFY(f.text().text().isEmpty());
@@ -238,32 +238,32 @@ void TestOutput::finishWithAMissingStepFile()
 void TestOutput::finishWhenThePreviewCannotBeWritten()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, Steps{});
     QVERIFY(QDir().mkpath(w.previewPagePath()));  // a folder where the page goes
-    f.platform().expectMessage(browserFailureMessage(), MsgStyle::OkOnly, MsgAnswer::Ok);
-    w.cmdFinish_Click();
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.run(Command::Finish);
     QVERIFY(QFileInfo(w.previewPagePath()).isDir());
     QVERIFY(f.platform().launchedUrls.isEmpty());
-    QVERIFY(w.cmdFinish->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(w.cmdFinish));
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
     VERIFY_SCRIPT(f);
 }
 
 void TestOutput::finishWhenTheLaunchFails()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, Steps{"k", "", "", "T", ""});
     f.platform().launchSucceeds = false;
     // The notice comes first; the launch then fails.
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
-    f.platform().expectMessage(browserFailureMessage(), MsgStyle::OkOnly, MsgAnswer::Ok);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
     f.pressAlt(Qt::Key_S);
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "", "", "T", ""}));
-    QVERIFY(w.cmdFinish->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(w.cmdFinish));
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
     QVERIFY(!QApplication::overrideCursor());
     VERIFY_SCRIPT(f);
 }
@@ -272,103 +272,98 @@ void TestOutput::finishWhenTheLaunchFails()
 
 void TestOutput::saveBeforeStepSixWarns_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("No ends the command") << int(MsgAnswer::No);
-    QTest::newRow("Yes goes on to the dialog") << int(MsgAnswer::Yes);
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("No ends the command") << Answer::No;
+    QTest::newRow("Yes goes on to the dialog") << Answer::Yes;
 }
 
 void TestOutput::saveBeforeStepSixWarns()
 {
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.type(QStringLiteral("keys"));
     f.pressAlt(Qt::Key_N);
     f.pressAlt(Qt::Key_N);
-    QCOMPARE(w.currentCaption(), QStringLiteral("Step 3"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 3"));
 
     const QString path = f.tempPath(QStringLiteral("early.html"));
     f.platform().expectMessage(QStringLiteral("You have not finished all the steps!  \r\n"
                                               "Are you sure you want to proceed \r\nwith this save?"),
-                               MsgStyle::YesNoExclamation, answer);
-    if (answer == MsgAnswer::Yes)
+                               MessageKind::YesNoWarning, answer);
+    if (answer == Answer::Yes)
         f.platform().expectSave(path);
-    w.cmdSave->click();
+    f.button("cmdSave")->click();
 
-    QCOMPARE(w.msgAnswer(), answer);
-    QCOMPARE(w.saveCount(), 1);
+    QCOMPARE(w.model().saveCount(), 1);
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Tidewell 2.0"));
-    if (answer == MsgAnswer::No) {
-        QVERIFY(f.platform().saveRequests.isEmpty());
+    if (answer == Answer::No) {
+        QVERIFY(f.platform().saveDialogs.isEmpty());
         QCOMPARE(WindowFixture::readFile(path), QByteArray("<missing>"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
-        QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Save cancelled"));
+        QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Save cancelled"));
     } else {
-        QCOMPARE(f.platform().saveRequests.size(), 1);
-        QCOMPARE(f.platform().saveRequests[0].title, QStringLiteral("Save"));
+        QCOMPARE(f.platform().saveDialogs.size(), 1);
+        QCOMPARE(f.platform().saveDialogs[0].title, QStringLiteral("Save"));
         QCOMPARE(WindowFixture::readFile(path), assembledPageBytes({"keys", "", "", "", ""}));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
     }
-    QCOMPARE(focused(), static_cast<QWidget *>(w.Text1));
+    QCOMPARE(focused(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
 void TestOutput::saveAsksOnceThenWritesSilently()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
 
     const QString path = f.tempPath(QStringLiteral("mine.html"));
     f.platform().expectSave(path);  // no warning at Step 6
     pressCtrlS(f);
-    QCOMPARE(w.saveCount(), 1);
-    QCOMPARE(f.platform().saveRequests.size(), 1);
-    const FileDialogRequest r = f.platform().saveRequests[0];
+    QCOMPARE(w.model().saveCount(), 1);
+    QCOMPARE(f.platform().saveDialogs.size(), 1);
+    const FileDialogSettings r = f.platform().saveDialogs[0];
     QCOMPARE(r.title, QStringLiteral("Save"));
     QCOMPARE(r.filter, QStringLiteral("HTML Files (*.htm;*.html)|*htm;*.html|All Files (*.*)|*.*"));
     QCOMPARE(r.filterIndex, 1);
     QCOMPARE(r.defaultExt, QStringLiteral(".html"));
-    QCOMPARE(r.initDir, QStringLiteral(".\\"));
-    QCOMPARE(r.flags, 16);
+    QVERIFY(r.folder.isEmpty());  // the current folder
     QCOMPARE(r.fileName, QString());
-    QCOMPARE(r.helpFile, w.helpFilePath());
-    QCOMPARE(r.helpContext, 4);
-    QVERIFY(w.commonDialog().cancelError);
-    QCOMPARE(w.commonDialog().helpCommand, 1);
-    QCOMPARE(w.commonDialog().fileName, path);
+    QCOMPARE(r.help, std::optional<HelpTopic>(HelpTopic{w.helpFilePath(), 4}));
+    QCOMPARE(w.model().currentFileName(), path);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
     const QByteArray page = assembledPageBytes({"k", "d", "s", "t", "b"});
     QCOMPARE(WindowFixture::readFile(path), page);
 
     // Further Saves: neither question nor dialog, the same file again.
     WindowFixture::writeFile(path, QByteArray("changed elsewhere"));
-    w.mnuFileSave->trigger();
-    QCOMPARE(w.saveCount(), 2);
-    w.cmdSave->click();
-    QCOMPARE(w.saveCount(), 3);
-    QCOMPARE(f.platform().saveRequests.size(), 1);
+    f.action("mnuFileSave")->trigger();
+    QCOMPARE(w.model().saveCount(), 2);
+    f.button("cmdSave")->click();
+    QCOMPARE(w.model().saveCount(), 3);
+    QCOMPARE(f.platform().saveDialogs.size(), 1);
     QCOMPARE(WindowFixture::readFile(path), page);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Saved as ") + path);
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Saved as ") + path);
     VERIFY_SCRIPT(f);
 }
 
 void TestOutput::saveCancelledInTheDialog()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(3);
     for (int attempt = 0; attempt < 2; ++attempt) {
         // The name is still unknown, so the counter starts at 1 again and
         // both the question and the dialog come back.
-        f.platform().expectMessage(notFinishedWarningMessage(), MsgStyle::YesNoExclamation, MsgAnswer::Yes);
+        f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::Yes);
         f.platform().expectSave(std::nullopt);
-        w.cmdSave->click();
-        QCOMPARE(w.saveCount(), 1);
+        f.button("cmdSave")->click();
+        QCOMPARE(w.model().saveCount(), 1);
         QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0"));
-        QVERIFY(w.commonDialog().fileName.isEmpty());
-        QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Save cancelled"));
+        QVERIFY(w.model().currentFileName().isEmpty());
+        QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Save cancelled"));
     }
     QCOMPARE(QDir(f.tempPath(QString())).entryList(QDir::Files).size(), 0);
     VERIFY_SCRIPT(f);
@@ -379,19 +374,19 @@ void TestOutput::saveWithAKnownNameStillAsksFirst()
     // A name known from Save As, with the save counter still 0: the first
     // Save shows the dialog with that name filled in.
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.goToStep(6);
     const QString first = f.tempPath(QStringLiteral("first.html"));
     f.platform().expectSave(first);
-    w.mnuFileSaveAs->trigger();
-    QCOMPARE(w.saveCount(), 0);
+    f.action("mnuFileSaveAs")->trigger();
+    QCOMPARE(w.model().saveCount(), 0);
 
     const QString second = f.tempPath(QStringLiteral("second.html"));
     f.platform().expectSave(second);
     pressCtrlS(f);
-    QCOMPARE(w.saveCount(), 1);
-    QCOMPARE(f.platform().saveRequests.size(), 2);
-    QCOMPARE(f.platform().saveRequests[1].fileName, first);
+    QCOMPARE(w.model().saveCount(), 1);
+    QCOMPARE(f.platform().saveDialogs.size(), 2);
+    QCOMPARE(f.platform().saveDialogs[1].fileName, first);
     QCOMPARE(WindowFixture::readFile(second), assembledPageBytes({}));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + second);
     VERIFY_SCRIPT(f);
@@ -400,36 +395,35 @@ void TestOutput::saveWithAKnownNameStillAsksFirst()
 void TestOutput::saveAsAlwaysAsks()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.type(QStringLiteral("k"));
     f.pressAlt(Qt::Key_N);
     const QString path = f.tempPath(QStringLiteral("as.html"));
     // Before Step 6 the question comes every time, however often saved.
     for (int i = 0; i < 2; ++i) {
-        f.platform().expectMessage(notFinishedWarningMessage(), MsgStyle::YesNoExclamation, MsgAnswer::Yes);
+        f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::Yes);
         f.platform().expectSave(path);
-        w.mnuFileSaveAs->trigger();
+        f.action("mnuFileSaveAs")->trigger();
     }
-    QCOMPARE(f.platform().saveRequests.size(), 2);
-    QCOMPARE(f.platform().saveRequests[0].filter,
+    QCOMPARE(f.platform().saveDialogs.size(), 2);
+    QCOMPARE(f.platform().saveDialogs[0].filter,
              QStringLiteral("HTML Files (*htm;*.html)|*htm;*.html|All Files (*.*)|*.*"));
-    QCOMPARE(f.platform().saveRequests[0].helpContext, 4);
-    QCOMPARE(f.platform().saveRequests[1].fileName, path);
-    QCOMPARE(w.saveCount(), 0);
+    QCOMPARE(f.platform().saveDialogs[0].help->context, 4);
+    QCOMPARE(f.platform().saveDialogs[1].fileName, path);
+    QCOMPARE(w.model().saveCount(), 0);
     QCOMPARE(WindowFixture::readFile(path), assembledPageBytes({"k", "", "", "", ""}));
 
     // No at the question: nothing more is written.
-    f.platform().expectMessage(notFinishedWarningMessage(), MsgStyle::YesNoExclamation, MsgAnswer::No);
-    w.mnuFileSaveAs->trigger();
-    QCOMPARE(w.msgAnswer(), int(MsgAnswer::No));
-    QCOMPARE(f.platform().saveRequests.size(), 2);
+    f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::No);
+    f.action("mnuFileSaveAs")->trigger();
+    QCOMPARE(f.platform().saveDialogs.size(), 2);
 
     // At Step 6: never the question.
     f.goToStep(6);
     f.platform().expectSave(path);
-    w.mnuFileSaveAs->trigger();
-    QCOMPARE(f.platform().saveRequests.size(), 3);
-    QCOMPARE(w.saveCount(), 0);
+    f.action("mnuFileSaveAs")->trigger();
+    QCOMPARE(f.platform().saveDialogs.size(), 3);
+    QCOMPARE(w.model().saveCount(), 0);
     VERIFY_SCRIPT(f);
 }
 
@@ -437,18 +431,18 @@ void TestOutput::saveHoldsTheStepBeingEdited()
 {
     // The text still in the box is stored first, so the page holds it.
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     f.type(QStringLiteral("k"));
     f.pressAlt(Qt::Key_N);
     f.type(QStringLiteral("typed\nnot yet stored"));
     const QString path = f.tempPath(QStringLiteral("now.html"));
-    f.platform().expectMessage(notFinishedWarningMessage(), MsgStyle::YesNoExclamation, MsgAnswer::Yes);
+    f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::Yes);
     f.platform().expectSave(path);
     pressCtrlS(f);
     QCOMPARE(WindowFixture::readFile(path), assembledPageBytes({"k", "typed\r\nnot yet stored", "", "", ""}));
-    QCOMPARE(w.currentCaption(), QStringLiteral("Step 2"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 2"));
     QCOMPARE(f.text().text(), QStringLiteral("typed\r\nnot yet stored"));
-    QCOMPARE(WindowFixture::readFile(w.stepStore().stepFilePath(2)), QByteArray("typed\r\nnot yet stored\r\n"));
+    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(2)), QByteArray("typed\r\nnot yet stored\r\n"));
     VERIFY_SCRIPT(f);
 }
 
@@ -465,7 +459,7 @@ void TestOutput::failedWriteKeepsTheOldFile()
 {
     QFETCH(QString, kind);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
     const QByteArray old("<HTML>the user's old page</HTML>\r\n");
     QString path = f.tempPath(QStringLiteral("old.html"));
@@ -486,12 +480,12 @@ void TestOutput::failedWriteKeepsTheOldFile()
     // without a message box and leaves the target as it was.
     f.platform().expectSave(path);
     pressCtrlS(f);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Not saved: the file could not be written"));
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Not saved: the file could not be written"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
     pressCtrlS(f);
     f.platform().expectSave(path);
-    w.mnuFileSaveAs->trigger();
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Not saved: the file could not be written"));
+    f.action("mnuFileSaveAs")->trigger();
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Not saved: the file could not be written"));
     QVERIFY(f.platform().messages.isEmpty());
 
     if (kind == QLatin1String("read-only"))
@@ -510,42 +504,41 @@ void TestOutput::failedWriteKeepsTheOldFile()
 void TestOutput::openedFileSaveWritesTheBoxBack()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     const QString path = openPage(f, QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>"));
     QVERIFY(!path.isEmpty());
-    QCOMPARE(w.currentCaption(), QStringLiteral("Step 5"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 5"));
     const QString caption = w.windowTitle();
 
     f.text().setText(f.text().text() + QStringLiteral("<P>more</P>"));
     pressCtrlS(f);  // no question, no dialog
     QCOMPARE(WindowFixture::readFile(path), QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>\r\n<P>more</P>\r\n"));
-    QCOMPARE(w.saveCount(), 0);
+    QCOMPARE(w.model().saveCount(), 0);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Saved as ") + path);
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Saved as ") + path);
 
     // Save As: filter 3, any step, no question; then Save goes to the new name.
     const QString copy = f.tempPath(QStringLiteral("copy.html"));
     f.platform().expectSave(copy);
-    w.mnuFileSaveAs->trigger();
-    QCOMPARE(f.platform().saveRequests.last().filter, QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*"));
-    QCOMPARE(f.platform().saveRequests.last().fileName, path);
-    QCOMPARE(f.platform().saveRequests.last().helpContext, 4);
+    f.action("mnuFileSaveAs")->trigger();
+    QCOMPARE(f.platform().saveDialogs.last().filter, QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*"));
+    QCOMPARE(f.platform().saveDialogs.last().fileName, path);
+    QCOMPARE(f.platform().saveDialogs.last().help->context, 4);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + copy);
     const QByteArray expected = verbatimPageBytes(f.text().text());
     QCOMPARE(WindowFixture::readFile(copy), expected);
-    QCOMPARE(w.saveCount(), 0);
+    QCOMPARE(w.model().saveCount(), 0);
     VERIFY_SCRIPT(f);
 }
 
 void TestOutput::openedFileAtStepSixSavesTheStoredBody()
 {
     WindowFixture f;
-    frmMain &w = f.window();
     const QString path = openPage(f, QByteArray("<HTML>\r\n<P>keep me</P>\r\n</HTML>\r\n"));
     QVERIFY(!path.isEmpty());
     const QString body = f.text().text();
     f.pressAlt(Qt::Key_N);
-    QCOMPARE(w.currentCaption(), QStringLiteral("Step 6"));
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
     QVERIFY(f.text().text().isEmpty());
 
     // Before Finish the box is empty: the stored body is written, never a
@@ -554,7 +547,7 @@ void TestOutput::openedFileAtStepSixSavesTheStoredBody()
     QCOMPARE(WindowFixture::readFile(path), verbatimPageBytes(body));
     const QString copy = f.tempPath(QStringLiteral("copy.html"));
     f.platform().expectSave(copy);
-    w.mnuFileSaveAs->trigger();
+    f.action("mnuFileSaveAs")->trigger();
     QCOMPARE(WindowFixture::readFile(copy), verbatimPageBytes(body));
     VERIFY_SCRIPT(f);
 }
@@ -562,13 +555,13 @@ void TestOutput::openedFileAtStepSixSavesTheStoredBody()
 void TestOutput::openedFileFinishShowsAndPreviewsTheBody()
 {
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     const QString path = openPage(f, QByteArray("<HTML>\r\n<P>one</P>\r\n\r\n<P>two</P>\r\n</HTML>\r\n"));
     QVERIFY(!path.isEmpty());
     const QString body = f.text().text();
     f.pressAlt(Qt::Key_N);
 
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
     f.pressAlt(Qt::Key_S);
     // The box shows the body with its line breaks; the preview is that
     // text and CR LF.
@@ -576,7 +569,7 @@ void TestOutput::openedFileFinishShowsAndPreviewsTheBody()
     QVERIFY(f.text().isLocked());
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), verbatimPageBytes(body));
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
-    QCOMPARE(focused(), static_cast<QWidget *>(w.cmdPrevious));
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdPrevious")));
     QVERIFY(!QApplication::overrideCursor());
 
     // Save after Finish writes what the box shows.
@@ -584,12 +577,14 @@ void TestOutput::openedFileFinishShowsAndPreviewsTheBody()
     QCOMPARE(WindowFixture::readFile(path), verbatimPageBytes(body));
 
     // A missing step file: the message, the box untouched by halves.
-    QVERIFY(QFile::remove(w.stepStore().stepFilePath(5)));
-    w.cmdFinish->setEnabled(true);
-    f.platform().expectMessage(browserFailureMessage(), MsgStyle::OkOnly, MsgAnswer::Ok);
-    w.cmdFinish_Click();
-    QCOMPARE(f.text().text(), body);
-    QVERIFY(w.cmdFinish->isEnabled());
+    f.run(Command::Previous);
+    f.run(Command::Next);
+    QVERIFY(QFile::remove(w.model().store().stepFilePath(5)));
+    const QString shown = f.text().text();
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.run(Command::Finish);
+    QCOMPARE(f.text().text(), shown);
+    QVERIFY(f.button("cmdFinish")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
     VERIFY_SCRIPT(f);
 }
@@ -608,14 +603,14 @@ void TestOutput::openedFileKeepsItsEncoding()
     // the same bytes plus the one CR LF, and so does the preview page.
     QFETCH(QByteArray, file);
     WindowFixture f;
-    frmMain &w = f.window();
+    MainWindow &w = f.window();
     const QString path = openPage(f, file);
     QVERIFY(!path.isEmpty());
     pressCtrlS(f);
     QCOMPARE(WindowFixture::readFile(path), file + "\r\n");
 
     f.pressAlt(Qt::Key_N);
-    f.platform().expectMessage(previewNoticeMessage(), MsgStyle::OkExclamation, MsgAnswer::Ok);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
     f.pressAlt(Qt::Key_S);
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), file + "\r\n");
     VERIFY_SCRIPT(f);
@@ -688,20 +683,19 @@ void TestOutput::defaultExtension()
 
 void TestOutput::initialFolder_data()
 {
-    QTest::addColumn<QString>("initDir");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("result");
-    QTest::newRow("dot backslash") << ".\\" << "/work/here";
     QTest::newRow("empty") << "" << "/work/here";
     QTest::newRow("dot slash") << "./" << "/work/here";
-    QTest::newRow("relative") << "pages\\web" << "/work/here/pages/web";
+    QTest::newRow("relative") << "pages/web" << "/work/here/pages/web";
     QTest::newRow("absolute") << "/srv/pages" << "/srv/pages";
 }
 
 void TestOutput::initialFolder()
 {
-    QFETCH(QString, initDir);
+    QFETCH(QString, folder);
     QFETCH(QString, result);
-    QCOMPARE(tidewell::initialFolder(initDir, QStringLiteral("/work/here")), result);
+    QCOMPARE(tidewell::initialFolder(folder, QStringLiteral("/work/here")), result);
 }
 
 void TestOutput::qtSaveDialogSetUp()
@@ -709,16 +703,13 @@ void TestOutput::qtSaveDialogSetUp()
     // The real dialog, set up but never shown.
     QTemporaryDir dir;
     const QString chosen = QDir(dir.path()).filePath(QStringLiteral("page.html"));
-    FileDialogRequest r;
+    FileDialogSettings r;
     r.title = QStringLiteral("Save");
     r.filter = QStringLiteral("HTML Files (*.htm;*.html)|*htm;*.html|All Files (*.*)|*.*");
     r.filterIndex = 2;
     r.defaultExt = QStringLiteral(".html");
-    r.initDir = QStringLiteral(".\\");
-    r.flags = 16;
     r.fileName = chosen;
-    r.helpFile = QStringLiteral("/help/file.html");
-    r.helpContext = 4;
+    r.help = HelpTopic{QStringLiteral("/help/file.html"), 4};
 
     QFileDialog dialog;
     int helpCalls = 0;
@@ -750,11 +741,10 @@ void TestOutput::qtSaveDialogSetUp()
 
 void TestOutput::qtOpenDialogWithoutHelp()
 {
-    FileDialogRequest r;
+    FileDialogSettings r;
     r.title = QStringLiteral("Open");
     r.filter = QStringLiteral("HTML Files (*.htm; *.html)|*.htm; *.html|Text files (*.txt)|*.txt|All Files (*.*)|*.*");
     r.filterIndex = 1;
-    r.flags = 0;
     QFileDialog dialog;
     prepareFileDialog(dialog, r, QFileDialog::AcceptOpen, [] {});
     QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);

@@ -1,7 +1,7 @@
 // The real printer of QtPlatform, printing to a PDF file that pdftotext
 // reads back: where the lines land, long lines, new pages, failures.
 
-#include "app/qtplatform.h"
+#include "qtplatform/qtplatform.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -84,8 +84,8 @@ QString TestPrinting::print(const QStringList &lines, bool *ok)
     const QString pdf = m_dir.filePath(QStringLiteral("job%1.pdf").arg(++m_jobs));
     QtPlatform platform;
     platform.usePdfPrinter(pdf);
-    PrintRequest request{QStringLiteral("Print"), 2048, QString(), 4};
-    const bool confirmed = platform.showPrinter(nullptr, request);  // no dialog with a preset printer
+    const PrintDialogSettings settings{QStringLiteral("Print"), HelpTopic{QStringLiteral("help.html"), 4}};
+    const bool confirmed = platform.choosePrinter(nullptr, settings);  // no dialog with a preset printer
     const bool printed = confirmed && platform.printLines(lines);
     if (ok)
         *ok = printed;

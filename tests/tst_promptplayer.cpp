@@ -2,8 +2,8 @@
 // the first open, and the commands given before keep their order and meaning.
 // The tests hold without a sound device too (the player stays silent).
 
-#include "app/paths.h"
-#include "app/qtpromptplayer.h"
+#include "wizard/programfolders.h"
+#include "qtplatform/qtpromptplayer.h"
 
 #include <QDir>
 #include <QMediaPlayer>

@@ -1,14 +1,27 @@
 #include "tests/windowfixture.h"
 
-#include "app/paths.h"
+#include "widgets/announcer.h"
+#include "widgets/commandbutton.h"
+#include "wizard/programfolders.h"
 
-#include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace tidewell::testing {
+
+namespace {
+
+// A problem of the fixture itself fails the test that uses it.
+void fixtureFailure(const QString &what)
+{
+    QTest::qFail(qPrintable(QStringLiteral("window fixture: ") + what), __FILE__, __LINE__);
+}
+
+}  // namespace
 
 WindowFixture::WindowFixture(bool withScratchFolder)
 {
@@ -18,19 +31,64 @@ WindowFixture::WindowFixture(bool withScratchFolder)
     MainWindowPaths paths;
     paths.scratchFolder = m_scratch;
     paths.dataFolder = programDataFolder();
-    m_window = std::make_unique<frmMain>(m_platform, paths);
+    m_window = std::make_unique<MainWindow>(m_platform, paths);
+    m_text = m_window->findChild<TextBox *>(QStringLiteral("Text1"));
+    if (!m_text)
+        fixtureFailure(QStringLiteral("the window has no text box Text1"));
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window.get()))
-        qWarning("the test window did not become active");
-    m_window->Text1->setFocus();
+        fixtureFailure(QStringLiteral("the window did not become active"));
+    if (m_text)
+        m_text->setFocus();
 }
 
-WindowFixture::~WindowFixture() = default;
+WindowFixture::~WindowFixture()
+{
+    // A test that failed already says why; a second complaint would only
+    // hide the first.
+    QString why;
+    if (m_checkScript && !QTest::currentTestFailed() && !scriptWasFollowed(&why))
+        fixtureFailure(QStringLiteral("the platform's script was not followed: ") + why);
+}
+
+Announcer &WindowFixture::announcer()
+{
+    return *m_window->findChild<Announcer *>(QStringLiteral("lblAnnounce"));
+}
 
 QString WindowFixture::tempPath(const QString &name) const
 {
     return m_dir.filePath(name);
+}
+
+CommandButton *WindowFixture::button(const QString &name)
+{
+    auto *b = m_window->findChild<CommandButton *>(name);
+    if (!b)
+        fixtureFailure(QStringLiteral("no button ") + name);
+    return b;
+}
+
+QLabel *WindowFixture::label(const QString &name)
+{
+    auto *l = m_window->findChild<QLabel *>(name);
+    if (!l)
+        fixtureFailure(QStringLiteral("no label ") + name);
+    return l;
+}
+
+QAction *WindowFixture::action(const QString &name)
+{
+    auto *a = m_window->findChild<QAction *>(name);
+    if (!a)
+        fixtureFailure(QStringLiteral("no action ") + name);
+    return a;
+}
+
+void WindowFixture::run(Command command)
+{
+    m_window->action(command)->trigger();
 }
 
 void WindowFixture::type(const QString &text)
@@ -63,18 +121,20 @@ void WindowFixture::pressAlt(Qt::Key key)
         clicked = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
     QTest::keyClick(target, key, Qt::AltModifier);
     // An access key clicks its button after a short animation; on a busy
-    // machine that takes longer, so wait for the click itself.
-    if (clicked) {
-        if (clicked->isEmpty() && !clicked->wait(5000))
-            qWarning("the access key did not click its button");
-    } else
-        QTest::qWait(200);
+    // machine that takes longer, so wait for the click itself. Without a
+    // button to take it, the key's only effect is the event it was.
+    if (clicked && clicked->isEmpty() && !clicked->wait(5000))
+        fixtureFailure(QStringLiteral("the access key did not click its button ") + button->objectName());
+    if (!clicked)
+        QCoreApplication::processEvents();
 }
 
 void WindowFixture::goToStep(int step)
 {
-    while (m_window->currentStep() < step)
-        m_window->cmdNext_Click();
+    while (model().step() < step && m_window->action(Command::Next)->isEnabled())
+        run(Command::Next);
+    if (model().step() != step)
+        fixtureFailure(QStringLiteral("could not go to step %1").arg(step));
 }
 
 QByteArray WindowFixture::readFile(const QString &path)
@@ -86,8 +146,8 @@ QByteArray WindowFixture::readFile(const QString &path)
 void WindowFixture::writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        fixtureFailure(QStringLiteral("could not write ") + path);
 }
 
 bool WindowFixture::scriptWasFollowed(QString *why) const

@@ -1,54 +1,85 @@
 #pragma once
 // A main window on a scripted platform, with its scratch folder in a
-// temporary directory: what every window test starts from.
+// temporary directory: what every window test starts from. Tests find the
+// window's controls by their objectNames and read its state from the
+// model. When the fixture goes, it fails the test if the platform saw a
+// prompt it was not told about or a told one never came.
 
-#include "app/frmmain.h"
-#include "app/textbox.h"
+#include "mainwindow/mainwindow.h"
 #include "tests/scriptedplatform.h"
+#include "widgets/commandbutton.h"
+#include "widgets/textbox.h"
 
 #include <QTemporaryDir>
 #include <memory>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace tidewell {
+class Announcer;
+}
 
 namespace tidewell::testing {
 
 class WindowFixture
 {
 public:
-    // withAudio: give the scratch folder an audio/ folder with the prompts.
+    // withScratchFolder: prepare the scratch folder (with the prompts).
     explicit WindowFixture(bool withScratchFolder = true);
     ~WindowFixture();
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
 
-    frmMain &window() { return *m_window; }
+    MainWindow &window() { return *m_window; }
     ScriptedPlatform &platform() { return m_platform; }
-    TextBox &text() { return *m_window->Text1; }
+    const WizardModel &model() const { return m_window->model(); }
+    TextBox &text() { return *m_text; }
+    Announcer &announcer();
     QString scratchFolder() const { return m_scratch; }
     QString tempPath(const QString &name) const;
+
+    // The window's controls and actions by their objectNames; a missing
+    // one fails the test.
+    CommandButton *button(const QString &name);
+    QLabel *label(const QString &name);
+    QAction *action(const QString &name);
+    QAction *action(Command command) { return m_window->action(command); }
+
+    // Runs a command as its button or menu item would.
+    void run(Command command);
 
     // Types text into the focused widget, as keys.
     void type(const QString &text);
     // Presses Alt+key and waits until the access key has clicked its button.
     void pressAlt(Qt::Key key);
-    // Moves to a step by pressing Next (from Step 1), typing nothing.
+    // Moves to a step by pressing Next (from an earlier step), typing nothing.
     void goToStep(int step);
 
     // Bytes of a file, or "<missing>".
     static QByteArray readFile(const QString &path);
     static void writeFile(const QString &path, const QByteArray &bytes);
 
-    // Call at the end of a test: no unscripted prompt, nothing left over.
+    // No unscripted prompt so far, and nothing scripted left over.
     bool scriptWasFollowed(QString *why) const;
+    // For a test that leaves the script unfinished on purpose.
+    void skipScriptCheck() { m_checkScript = false; }
 
 private:
     QTemporaryDir m_dir;
     QString m_scratch;
     ScriptedPlatform m_platform;
-    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
+    TextBox *m_text = nullptr;
+    bool m_checkScript = true;
 };
 
 }  // namespace tidewell::testing
 
-// Fails the current test when the platform saw an unscripted prompt or a
-// scripted one was never shown.
+// Fails the current test at once when the platform saw an unscripted
+// prompt or a scripted one was never shown (the fixture checks this again
+// when it goes).
 #define VERIFY_SCRIPT(fixture)                                 \
     do {                                                       \
         QString why_;                                          \

@@ -1,9 +1,8 @@
-// The pure builders of the markup commands: tag replacements, the
-// selection replacement, and the font tag with its size and colour tables.
+// The pure builders of the markup commands: tag replacements and the
+// font tag with its size and colour tables.
 
 #include "markup/fonttag.h"
 #include "markup/messages.h"
-#include "markup/selection.h"
 #include "markup/tagcommands.h"
 
 #include <QSet>
@@ -26,9 +25,6 @@ private slots:
     void tagReplacementsOfAnEmptySelection();
     void everyCommandHasItsOwnConfirmation();
 
-    void replaceSelection_data();
-    void replaceSelection();
-    void selectedTextIsClampedToTheText();
 
     void sizeCodes_data();
     void sizeCodes();
@@ -159,53 +155,6 @@ void TestMarkupBuilders::everyCommandHasItsOwnConfirmation()
     QCOMPARE(tagConfirmation(TagCommand::Bold), QStringLiteral("Bold tags added"));
     QCOMPARE(tagConfirmation(TagCommand::OrderedList), QStringLiteral("Ordered list added"));
     QCOMPARE(tagConfirmation(TagCommand::Hyperlink), QStringLiteral("Hyperlink added"));
-}
-
-void TestMarkupBuilders::replaceSelection_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("caret");
-    QTest::newRow("insert at caret") << "abcdef" << 3 << 0 << "<B></B>" << "abc<B></B>def" << 10;
-    QTest::newRow("insert at start") << "abc" << 0 << 0 << "<BR>" << "<BR>abc" << 4;
-    QTest::newRow("insert at end") << "abc" << 3 << 0 << "\r\n<HR>\r\n" << "abc\r\n<HR>\r\n" << 11;
-    QTest::newRow("into empty text") << "" << 0 << 0 << "<P></P>" << "<P></P>" << 7;
-    QTest::newRow("replace a word") << "say widgets now" << 4 << 7 << "<B>widgets</B>"
-                                    << "say <B>widgets</B> now" << 18;
-    QTest::newRow("replace everything") << "all" << 0 << 3 << "<I>all</I>" << "<I>all</I>" << 10;
-    QTest::newRow("across a line end") << "one\r\ntwo\r\nthree" << 0 << 8 << "<H2>one\r\ntwo</H2>"
-                                       << "<H2>one\r\ntwo</H2>\r\nthree" << 17;
-    QTest::newRow("by an empty text") << "abc" << 1 << 1 << "" << "ac" << 1;
-    QTest::newRow("start past the end") << "abc" << 9 << 2 << "x" << "abcx" << 4;
-    QTest::newRow("negative start") << "abc" << -4 << 1 << "x" << "xbc" << 1;
-    QTest::newRow("length past the end") << "abc" << 1 << 50 << "x" << "ax" << 2;
-    QTest::newRow("negative length") << "abc" << 1 << -1 << "x" << "axbc" << 2;
-}
-
-void TestMarkupBuilders::replaceSelection()
-{
-    QFETCH(QString, text);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    QFETCH(QString, replacement);
-    QFETCH(QString, expected);
-    QFETCH(int, caret);
-    const SelectionEdit edit = tidewell::replaceSelection(text, start, length, replacement);
-    QCOMPARE(edit.text, expected);
-    QCOMPARE(edit.caret, qsizetype(caret));
-}
-
-void TestMarkupBuilders::selectedTextIsClampedToTheText()
-{
-    const QString text = QStringLiteral("one\r\ntwo");
-    QCOMPARE(selectedText(text, 2, 3), QStringLiteral("e\r\n"));
-    QCOMPARE(selectedText(text, 5, 100), QStringLiteral("two"));
-    QCOMPARE(selectedText(text, -3, 2), QStringLiteral("on"));
-    QCOMPARE(selectedText(text, 20, 2), QString());
-    QCOMPARE(selectedText(text, 1, 0), QString());
 }
 
 void TestMarkupBuilders::sizeCodes_data()

@@ -4,7 +4,6 @@
 #include "output/messages.h"
 #include "output/pagefile.h"
 #include "output/pagewriter.h"
-#include "output/savedialog.h"
 #include "output/stepfile.h"
 #include "wizard/stepstore.h"
 
@@ -38,8 +37,6 @@ private slots:
     void pageFileRefusals();
     void pageFileRefusesADevice();
 
-    void saveDialogSettings_data();
-    void saveDialogSettings();
     void fixedMessages();
 
 private:
@@ -334,33 +331,6 @@ void TestPageWriter::pageFileRefusesADevice()
     QVERIFY(!writePageFile(link, QByteArray("page\r\n")));
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(!QFileInfo(device).isFile());
-}
-
-void TestPageWriter::saveDialogSettings_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("filter");
-    QTest::newRow("Save") << int(SaveDialogKind::Save)
-                          << "HTML Files (*.htm;*.html)|*htm;*.html|All Files (*.*)|*.*";
-    QTest::newRow("Save As, wizard mode") << int(SaveDialogKind::SaveAsWizard)
-                                          << "HTML Files (*htm;*.html)|*htm;*.html|All Files (*.*)|*.*";
-    QTest::newRow("Save As, opened file") << int(SaveDialogKind::SaveAsOpenedFile)
-                                          << "HTML Files (*.html)|*.html|All Files (*.*)|*.*";
-}
-
-void TestPageWriter::saveDialogSettings()
-{
-    QFETCH(int, kind);
-    QFETCH(QString, filter);
-    const SaveDialogSettings s = tidewell::saveDialogSettings(SaveDialogKind(kind));
-    QCOMPARE(s.title, QStringLiteral("Save"));
-    QCOMPARE(s.filter, filter);
-    QCOMPARE(s.filterIndex, 1);
-    QCOMPARE(s.defaultExt, QStringLiteral(".html"));
-    QCOMPARE(s.initDir, QStringLiteral(".\\"));
-    QCOMPARE(s.flags, 16);
-    QCOMPARE(s.helpCommand, 1);
-    QCOMPARE(s.helpContext, 4);
 }
 
 void TestPageWriter::fixedMessages()

@@ -48,6 +48,8 @@ for step in 1 2 3 4 5 6; do has "/usr/share/tidewell/prompts/step$step.wav"; don
 has "/usr/share/applications/$APP_ID.desktop"
 has "/usr/share/metainfo/$APP_ID.metainfo.xml"
 has "/usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
+has /usr/share/doc/tidewell/copyright
+has /usr/share/doc/tidewell/COPYING
 grep -q '^/usr/bin/tst_' "$SCRATCH/contents" && fail "the package carries test programs"
 
 root="$SCRATCH/root"

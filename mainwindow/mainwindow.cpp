@@ -1,0 +1,197 @@
+#include "mainwindow/mainwindow.h"
+
+#include "help/helpindex.h"
+#include "widgets/accessibleroles.h"
+#include "widgets/announcer.h"
+#include "widgets/artwork.h"
+#include "widgets/textbox.h"
+#include "wizard/appinfo.h"
+#include "wizard/steps.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+
+namespace tidewell {
+
+MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *parent)
+    : QMainWindow(parent)
+    , m_platform(platform)
+    , m_paths(std::move(paths))
+    , m_model(m_paths.scratchFolder)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    Announcer::installAccessibility();
+    installAccessibleRoles();
+    setWindowIcon(artworkIcon(QStringLiteral("tidewell")));
+
+    // One action per command, made before the buttons and menus that show
+    // it. Its shortcut works while the window has the focus, also with its
+    // toolbar hidden: the actions belong to the window.
+    for (int i = int(Command::New); i <= int(Command::About); ++i) {
+        const auto command = Command(i);
+        auto *a = new QAction(this);
+        a->setObjectName(actionName(command));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        m_actions.insert(command, a);
+        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+    }
+    buildControls();
+    buildMenus();
+    applyTabOrder();
+
+    // Keys of the menu commands reach the window even while the text box
+    // has the focus; the box's context menu and its other edit keys run the
+    // window's edit commands.
+    QList<QKeySequence> keys;
+    for (QAction *a : std::as_const(m_actions)) {
+        if (!a->shortcut().isEmpty())
+            keys << a->shortcut();
+    }
+    m_text->setWindowKeys(keys);
+    m_text->setEditCommands({action(Command::Undo), action(Command::Cut), action(Command::Copy),
+                             action(Command::Paste), action(Command::SelectAll)});
+
+    connect(&m_model, &WizardModel::changed, this, &MainWindow::showState);
+    m_model.start();
+    m_text->setText(QString());
+    playPrompt();
+    m_text->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Nothing is asked or saved on the way out; the prompt stops.
+    player().close();
+    event->accept();
+}
+
+// --- Paths -----------------------------------------------------------------
+
+QString MainWindow::previewPagePath() const
+{
+    return QDir(m_paths.scratchFolder).filePath(QStringLiteral("page1.html"));
+}
+
+QString MainWindow::promptPath(int step) const
+{
+    return QDir(m_paths.scratchFolder).filePath(QStringLiteral("audio/") + promptFileName(step));
+}
+
+QString MainWindow::helpFilePath() const
+{
+    return QDir(m_paths.dataFolder).filePath(QStringLiteral("help/tidewell-help.html"));
+}
+
+// --- Showing the model ----------------------------------------------------------
+
+void MainWindow::showState()
+{
+    const CommandStates &c = m_model.commands();
+    action(Command::Previous)->setEnabled(c.previous);
+    action(Command::Next)->setEnabled(c.next);
+    action(Command::Finish)->setEnabled(c.finish);
+    action(Command::Print)->setEnabled(c.print);
+    m_text->setLocked(c.textLocked);
+    setWindowTitle(m_model.windowCaption());
+
+    const int step = m_model.step();
+    if (step != m_shownStep) {
+        m_shownStep = step;
+        m_stepLabel->setText(stepCaption(step));
+        m_directions->setText(stepDirections(step));
+        // Coming back to the box, a screen reader reads where the user is.
+        m_text->setAccessibleDescription(spokenStep(step));
+    }
+}
+
+void MainWindow::showStepEntered(const StepEntered &entered)
+{
+    playPrompt();
+    if (entered.focusOnFinish) {
+        m_text->setText(entered.boxText);
+        findChild<QWidget *>(QStringLiteral("cmdFinish"))->setFocus();
+    } else {
+        m_text->setFocus();
+        m_text->setText(entered.boxText);
+    }
+    announceStep();
+}
+
+void MainWindow::announceStep()
+{
+    m_announcer->announce(spokenStep(m_model.step()));
+}
+
+void MainWindow::openPrompt()
+{
+    player().open(promptPath(m_model.step()));
+}
+
+void MainWindow::playPrompt()
+{
+    openPrompt();
+    player().play();
+}
+
+// --- Commands --------------------------------------------------------------------
+
+void MainWindow::runCommand(Command command)
+{
+    switch (command) {
+    case Command::New: newDocument(); break;
+    case Command::Open: openDocument(); break;
+    case Command::Save: save(); break;
+    case Command::SaveAs: saveAs(); break;
+    case Command::Print: print(); break;
+    case Command::Exit: exitProgram(); break;
+    case Command::Undo: undo(); break;
+    case Command::Cut: cut(); break;
+    case Command::Copy: copy(); break;
+    case Command::Paste: paste(); break;
+    case Command::SelectAll: selectAll(); break;
+    case Command::EditToolbar:
+    case Command::FormatToolbar: toggleToolbar(command); break;
+    case Command::FontStyle: chooseFontStyle(); break;
+    case Command::Next: goNext(); break;
+    case Command::Previous: goPrevious(); break;
+    case Command::Finish: finish(); break;
+    case Command::HelpContents: showHelpContents(); break;
+    case Command::MakerWebPage: showMakerWebPage(); break;
+    case Command::About: showAbout(); break;
+    default:
+        if (const std::optional<TagCommand> tag = tagCommandOf(command))
+            runMarkup(*tag);
+        break;
+    }
+}
+
+void MainWindow::goNext()
+{
+    player().close();
+    if (const std::optional<StepEntered> entered = m_model.next(m_text->text()))
+        showStepEntered(*entered);
+}
+
+void MainWindow::goPrevious()
+{
+    player().close();
+    if (const std::optional<StepEntered> entered = m_model.previous(m_text->text()))
+        showStepEntered(*entered);
+}
+
+Answer MainWindow::message(const QString &text, MessageKind kind)
+{
+    return m_platform.showMessage(this, text, kind, titleAndVersion());
+}
+
+std::optional<HelpTopic> MainWindow::fileDialogHelp() const
+{
+    return HelpTopic{helpFilePath(), HelpContext::FileDialogs};
+}
+
+}  // namespace tidewell

@@ -1,0 +1,130 @@
+#pragma once
+// The main window (frmMain): it shows the wizard model and turns the
+// user's input into commands. Every command is one QAction, shared by its
+// button, its menu item and its shortcut (mainwindow/commandtable.h); the
+// rules of the commands live in the model (model/wizardmodel.h), the
+// outside world behind the platform (platform/platform.h). The controls
+// keep the names of the window's inventory as their objectNames, by which
+// tests and the accessibility tree find them.
+
+#include "mainwindow/commandtable.h"
+#include "model/wizardmodel.h"
+#include "platform/platform.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace tidewell {
+
+class AboutBox;
+class Announcer;
+class TextBox;
+enum class SaveDialogKind;
+
+// Where the window finds what lies outside it.
+struct MainWindowPaths
+{
+    QString scratchFolder;  // step files, page1.html, audio/ with the prompts
+    QString dataFolder;     // the program's installed data (help file...)
+};
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MainWindow(Platform &platform, MainWindowPaths paths, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    const WizardModel &model() const { return m_model; }
+    QAction *action(Command command) const { return m_actions.value(command); }
+
+    // Paths of the scratch folder's files and of the help file.
+    QString previewPagePath() const;
+    QString promptPath(int step) const;
+    QString helpFilePath() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // --- Building the window (windowlayout.cpp) ------------------------------
+    void buildControls();
+    void buildMenus();
+    void applyTabOrder();
+    QFrame *makeToolbar(QWidget *parent, const char *name, const QString &title,
+                        const QList<ButtonSpec> &buttons);
+
+    // --- Showing the model ---------------------------------------------------------
+    void showState();
+    // A step change: the new step's text in the box, its prompt, the focus,
+    // and the step told to the screen reader.
+    void showStepEntered(const StepEntered &entered);
+    void announceStep();
+    void playPrompt();
+    void openPrompt();
+
+    void runCommand(Command command);
+
+    // --- The commands (one source file per subsystem) --------------------------------
+    void goNext();
+    void goPrevious();
+
+    void finish();
+    void save();
+    void saveAs();
+    bool confirmUnfinishedSave();
+    bool chooseFileToSave(SaveDialogKind kind);
+    QByteArray openedFilePage() const;
+    void writeSavedPage(const QString &path, const QByteArray &page);
+    bool launchUrl(const QString &url);
+
+    void newDocument();
+    void openDocument();
+    void print();
+
+    void cut();
+    void copy();
+    void paste();
+    void undo();
+    void selectAll();
+    void toggleToolbar(Command command);
+    void exitProgram();
+
+    bool markupStepGuard();
+    void runMarkup(TagCommand tag);
+    void chooseFontStyle();
+
+    void showHelpContents();
+    void showMakerWebPage();
+    void showAbout();
+
+    // A message box titled with the title-and-version string.
+    Answer message(const QString &text, MessageKind kind);
+    std::optional<HelpTopic> fileDialogHelp() const;
+    PromptPlayer &player() { return m_platform.promptPlayer(); }
+
+    Platform &m_platform;
+    MainWindowPaths m_paths;
+    WizardModel m_model;
+    QMap<Command, QAction *> m_actions;
+
+    TextBox *m_text = nullptr;
+    QLabel *m_stepLabel = nullptr;
+    QLabel *m_directions = nullptr;
+    QFrame *m_editToolbar = nullptr;
+    QFrame *m_formatToolbar = nullptr;
+    Announcer *m_announcer = nullptr;
+
+    int m_shownStep = 0;        // the step the labels show
+    FontChoice m_lastFont;      // the font dialog opens at the last choice
+    QPointer<AboutBox> m_about;  // the About box while it is open
+};
+
+}  // namespace tidewell

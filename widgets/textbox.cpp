@@ -1,0 +1,229 @@
+#include "widgets/textbox.h"
+
+#include "widgets/textboxblocks.h"
+#include "wizard/linebreaks.h"
+
+#include <QAccessible>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstring>
+
+namespace tidewell {
+
+namespace {
+
+// A text at least this long (in characters) is put aside rather than
+// dropped when a short one replaces it: building it again would take a
+// noticeable moment.
+constexpr qsizetype ParkedTextSize = 256 * 1024;
+
+}  // namespace
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Text1"));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves to the next control, as in every dialog; the box is for
+    // text, and a keyboard user must be able to leave it.
+    setTabChangesFocus(true);
+    // The box's own single-step undo replaces Qt's undo stack, which would
+    // also keep a copy of every text set by a command.
+    setUndoRedoEnabled(false);
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+}
+
+QString TextBox::text() const
+{
+    // The raw text has every break as U+2029. It grows in place, from the
+    // end backwards, by the CR of each CR LF break: one copy of the text in
+    // all, and no look at the characters between the breaks.
+    const QTextDocument *doc = document();
+    QString text = doc->toRawText();
+    if (doc->blockCount() == 1)
+        return text;
+    qsizetype crlfBreaks = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next())
+        crlfBreaks += endsWithLoneLf(b) ? 0 : 1;
+
+    qsizetype read = text.size();
+    qsizetype write = read + crlfBreaks;
+    text.resize(write);
+    QChar *p = text.data();
+    QTextBlock block = doc->lastBlock();
+    qsizetype run = block.length() - 1;  // the last block has no break
+    for (;;) {
+        read -= run;
+        write -= run;
+        if (write != read)
+            std::memmove(p + write, p + read, size_t(run) * sizeof(QChar));
+        block = block.previous();
+        if (!block.isValid())
+            break;
+        --read;  // the U+2029 that ends this block
+        p[--write] = u'\n';
+        if (!endsWithLoneLf(block))
+            p[--write] = u'\r';
+        run = block.length() - 1;
+    }
+    Q_ASSERT(read == 0 && write == 0);
+    return text;
+}
+
+void TextBox::setText(const QString &crlfText)
+{
+    // A text set by a command is no edit of the user: nothing to undo.
+    m_before.reset();
+    if (m_parked && parkedHolds(crlfText)) {
+        // The short document shown meanwhile is the control's and goes.
+        showDocument(m_parked.release());
+        afterWholeTextSet();
+        return;
+    }
+    m_parked.reset();
+    if (documentLength() >= ParkedTextSize && crlfText.size() < ParkedTextSize) {
+        QTextDocument *large = document();
+        large->setParent(nullptr);  // so that the box does not delete it
+        m_parked.reset(large);
+        showDocument(nullptr);  // a new empty document of the box's own
+    }
+    // The document takes CR LF, a lone CR and a lone LF alike as a line
+    // end, so the text goes in as it is; the lone LFs are marked after.
+    // QTextDocument::setPlainText() rather than the box's own: the box's
+    // also sets the character format of the whole new text once more.
+    m_settingText = true;
+    document()->setPlainText(crlfText);
+    m_settingText = false;
+    markLoneLfEnds(crlfText);
+    afterWholeTextSet();
+}
+
+void TextBox::afterWholeTextSet()
+{
+    m_undo.clear();
+    setTextCursor(QTextCursor(document()));
+}
+
+void TextBox::showDocument(QTextDocument *doc)
+{
+    const int oldLength = int(documentLength());
+    disconnect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+    // Adopted by the box's text control, which deletes the document shown
+    // before when it was its own (see setText()).
+    if (doc)
+        doc->setParent(document()->parent());
+    setDocument(doc);
+    if (document()->defaultFont() != font())
+        document()->setDefaultFont(font());
+    setUndoRedoEnabled(false);
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+    // A screen reader hears of the new text as Qt tells it of any text set:
+    // what went (as spaces, the way Qt does) and what came.
+    if (QAccessible::isActive()) {
+        const QString removed(oldLength, u' ');
+        const QString inserted = document()->toRawText();
+        if (inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, 0, removed);
+            QAccessible::updateAccessibility(&event);
+        } else if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, 0, inserted);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(this, 0, removed, inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+bool TextBox::parkedHolds(const QString &crlfText) const
+{
+    const QTextDocument &doc = *m_parked;
+    const qsizetype length = doc.characterCount() - 1;
+    const qsizetype size = crlfText.size();
+    if (size < length || size > length + doc.blockCount())
+        return false;
+    // Block by block: its characters, then its line end.
+    const QString raw = doc.toRawText();
+    const QStringView text(crlfText);
+    qsizetype r = 0;
+    qsizetype t = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const qsizetype chars = block.length() - 1;
+        if (t + chars > size || QStringView(raw).mid(r, chars) != text.mid(t, chars))
+            return false;
+        r += chars + 1;
+        t += chars;
+        if (!block.next().isValid())
+            break;
+        const QStringView end = endsWithLoneLf(block) ? QStringView(u"\n") : QStringView(u"\r\n");
+        if (!text.mid(t).startsWith(end))
+            return false;
+        t += end.size();
+    }
+    return t == size;
+}
+
+void TextBox::setText(QString &&crlfText)
+{
+    const QString text = std::move(crlfText);
+    setText(text);
+}
+
+void TextBox::markLoneLfEnds(const QString &crlfText)
+{
+    if (!hasLoneLf(crlfText))
+        return;
+    // The blocks follow the line ends one by one, as the document made them.
+    const QChar *p = crlfText.constData();
+    const qsizetype n = crlfText.size();
+    QTextBlock block = document()->begin();
+    for (qsizetype i = 0; i < n && block.isValid(); ++i) {
+        if (p[i] == u'\r') {
+            if (i + 1 < n && p[i + 1] == u'\n')
+                ++i;
+            block = block.next();
+        } else if (p[i] == u'\n') {
+            block.setUserState(LoneLfEnd);
+            block = block.next();
+        }
+    }
+}
+
+QString TextBox::selText() const
+{
+    const QTextCursor cursor = textCursor();
+    return fromBoxText(boxText(cursor.selectionStart(), cursor.selectionEnd()));
+}
+
+qsizetype TextBox::documentLength() const
+{
+    // characterCount() includes the closing paragraph mark of the document.
+    return document()->characterCount() - 1;
+}
+
+QString TextBox::boxText(qsizetype from, qsizetype to) const
+{
+    const qsizetype length = documentLength();
+    from = qBound<qsizetype>(0, from, length);
+    to = qBound<qsizetype>(from, to, length);
+    if (from == to)
+        return QString();
+    QTextCursor cursor(document());
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    // Each U+2029 ends the next block in turn; a lone-LF one becomes "\n".
+    QTextBlock block = document()->findBlock(int(from));
+    for (qsizetype i = text.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
+         i = text.indexOf(QChar::ParagraphSeparator, i + 1)) {
+        if (endsWithLoneLf(block))
+            text[i] = u'\n';
+        block = block.next();
+    }
+    return text;
+}
+
+}  // namespace tidewell
