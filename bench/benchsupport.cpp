@@ -1,7 +1,7 @@
 #include "benchsupport.h"
 
-#include "generatedpage.h"
 #include "documents/documentmessages.h"
+#include "generatedpage.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,8 +5,8 @@
 
 #include "tests/windowfixture.h"
 
-#include <QString>
 #include <benchmark/benchmark.h>
+#include <QString>
 
 namespace tidewell::bench {
 

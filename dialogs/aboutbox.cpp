@@ -1,11 +1,11 @@
 #include "dialogs/aboutbox.h"
 
-#include "widgets/accessibleroles.h"
-#include "wizard/appinfo.h"
-#include "widgets/artwork.h"
-#include "platform/platform.h"
 #include "help/sysinfo.h"
 #include "output/messages.h"
+#include "platform/platform.h"
+#include "widgets/accessibleroles.h"
+#include "widgets/artwork.h"
+#include "wizard/appinfo.h"
 
 #include <QFileInfo>
 #include <QFrame>

@@ -1,8 +1,9 @@
 #include "dialogs/fontdialog.h"
 
-#include "widgets/announcer.h"
 #include "markup/fonttag.h"
+#include "widgets/announcer.h"
 
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -17,7 +18,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace tidewell {
 

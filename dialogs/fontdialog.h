@@ -10,8 +10,8 @@
 
 #include "platform/platform.h"
 
-#include <QDialog>
 #include <optional>
+#include <QDialog>
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "dialogs/helpviewer.h"
 
-#include "widgets/accessibleroles.h"
 #include "output/messages.h"
+#include "widgets/accessibleroles.h"
 
 #include <QCloseEvent>
 #include <QEvent>

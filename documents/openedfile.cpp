@@ -24,6 +24,8 @@ struct LineEnds
 LineEnds scanLineEnds(QByteArrayView bytes)
 {
     LineEnds ends;
+    if (bytes.isEmpty())
+        return ends;  // an empty file has no data to search
     const char *const begin = bytes.data();
     const char *const end = begin + bytes.size();
     for (auto *p = static_cast<const char *>(std::memchr(begin, '\r', size_t(end - begin))); p;

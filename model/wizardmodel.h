@@ -9,9 +9,9 @@
 #include "wizard/stepstore.h"
 #include "wizard/textencoding.h"
 
+#include <optional>
 #include <QObject>
 #include <QString>
-#include <optional>
 
 namespace tidewell {
 

@@ -6,9 +6,9 @@
 // tests give the window a scripted platform that fails on any prompt it was
 // not told about. A dialog the user cancels returns nothing.
 
+#include <optional>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class QWidget;
 

@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 
-#include <QFileDialog>
 #include <functional>
+#include <QFileDialog>
 
 namespace tidewell {
 

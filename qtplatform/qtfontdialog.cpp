@@ -1,5 +1,6 @@
-#include "dialogs/fontdialog.h"
 #include "qtplatform/qtplatform.h"
+
+#include "dialogs/fontdialog.h"
 
 namespace tidewell {
 

@@ -5,8 +5,8 @@
 
 #include "platform/platform.h"
 
-#include <QPointer>
 #include <memory>
+#include <QPointer>
 
 class QPrinter;
 

@@ -1,9 +1,10 @@
 # Shared by scripts/run and scripts/test: install the Debian packages that
-# are missing, then configure and build in build/.
+# are missing, then configure and build.
 
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TIDEWELL_BUILD_DIR:-$ROOT/build}"
+SANITIZE_BUILD_DIR="${TIDEWELL_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 
 BUILD_PACKAGES="cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev espeak-ng"
 RUN_PACKAGES="qt6-qpa-plugins libqt6svg6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils"
@@ -24,7 +25,11 @@ install_missing() {
     fi
 }
 
+# build_tidewell [folder [cmake options...]]: configures and builds there
+# (build/ by default).
 build_tidewell() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    local folder="${1:-$BUILD_DIR}"
+    shift || true
+    cmake -S "$ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)"
 }

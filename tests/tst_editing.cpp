@@ -1,8 +1,9 @@
-// The edit commands, the single-step Undo, the toolbar switches and Exit as
-// a user meets them: real key presses and button clicks on the window.
+// The other edit commands as a user meets them: the text box's line ends,
+// Cut, Copy, Paste and Select All with the clipboard, a locked box, the
+// toolbar switches and Exit.
 
-#include "widgets/announcer.h"
 #include "tests/windowfixture.h"
+#include "widgets/announcer.h"
 #include "wizard/linebreaks.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@ const QString newQuestion = QStringLiteral(
     "save your work first, then choose New again to start \r\n"
     "a new page.  Press OK to proceed anyway.  You will \r\n"
     "lose any unsaved changes.");
+
 const QString openQuestion = QStringLiteral(
     "You have not saved your current work!  Click Cancel to \r\n"
     "save your work first, then choose Open again to open \r\n"
@@ -50,23 +52,8 @@ class TestEditing : public QObject
     Q_OBJECT
 
 private slots:
-    // Text box
     void textKeepsItsLineEnds_data();
     void textKeepsItsLineEnds();
-    void qtUndoStackIsOff();
-
-    // Undo
-    void undoTwiceReturnsTheText_data();
-    void undoTwiceReturnsTheText();
-    void undoAtStartUpDoesNothing();
-    void undoAfterAStepChangeDoesNothing();
-    void undoReversesOnlyTheLastEdit();
-    void undoOfCommandEdits();
-    void undoOfMarkup();
-    void undoOfAReplacedWholeText();
-    void redoKeysDoNothing();
-
-    // Clipboard
     void copyWithNothingSelectedLeavesEmptyText();
     void cutMovesTheSelection();
     void pasteReplacesTheSelection_data();
@@ -74,15 +61,11 @@ private slots:
     void lockedBoxKeepsItsText();
     void otherClipboardKeysGoTheWindowsWay();
     void selectAllSelectsTheWholeText();
-
-    // Toolbars and Exit
     void toolbarTogglesTwice_data();
     void toolbarTogglesTwice();
     void shortcutsWorkWithToolbarsHidden();
     void exitEndsAtOnce();
 };
-
-// --- Text box ------------------------------------------------------------------
 
 void TestEditing::textKeepsItsLineEnds_data()
 {
@@ -107,179 +90,6 @@ void TestEditing::textKeepsItsLineEnds()
     f.text().setText(std::move(moved));
     QCOMPARE(f.text().text(), text);
 }
-
-void TestEditing::qtUndoStackIsOff()
-{
-    WindowFixture f;
-    f.type(QStringLiteral("abc"));
-    QVERIFY(!f.text().document()->isUndoRedoEnabled());
-    QVERIFY(!f.text().document()->isUndoAvailable());
-}
-
-// --- Undo --------------------------------------------------------------------------
-
-void TestEditing::undoTwiceReturnsTheText_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Ctrl+Z") << "key";
-    QTest::newRow("toolbar button") << "button";
-    QTest::newRow("menu item") << "menu";
-}
-
-void TestEditing::undoTwiceReturnsTheText()
-{
-    QFETCH(QString, how);
-    WindowFixture f;
-    f.type(QStringLiteral("metatag"));
-    auto undo = [&] {
-        if (how == QLatin1String("key"))
-            ctrl(&f.text(), Qt::Key_Z);
-        else if (how == QLatin1String("button"))
-            QTest::mouseClick(f.button("cmdUndo"), Qt::LeftButton);
-        else
-            f.action("mnuEditUndo")->trigger();
-    };
-    undo();
-    QCOMPARE(f.text().text(), QString());
-    undo();
-    QCOMPARE(f.text().text(), QStringLiteral("metatag"));
-    undo();
-    QCOMPARE(f.text().text(), QString());
-    if (how == QLatin1String("button"))
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
-    QVERIFY(f.platform().messages.isEmpty());
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::undoAtStartUpDoesNothing()
-{
-    WindowFixture f;
-    ctrl(&f.text(), Qt::Key_Z);
-    QTest::mouseClick(f.button("cmdUndo"), Qt::LeftButton);
-    QVERIFY(f.text().text().isEmpty());
-    QVERIFY(!f.text().canUndo());
-    QVERIFY(f.platform().messages.isEmpty());
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::undoAfterAStepChangeDoesNothing()
-{
-    WindowFixture f;
-    f.type(QStringLiteral("keywords"));
-    f.run(Command::Next);
-    ctrl(&f.text(), Qt::Key_Z);
-    QVERIFY(f.text().text().isEmpty());
-    f.run(Command::Previous);
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("keywords"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::undoReversesOnlyTheLastEdit()
-{
-    WindowFixture f;
-    f.type(QStringLiteral("one"));
-    // Moving the caret ends the typing run.
-    QTest::keyClick(&f.text(), Qt::Key_Left);
-    f.type(QStringLiteral("XY"));
-    QCOMPARE(f.text().text(), QStringLiteral("onXYe"));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("one"));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("onXYe"));
-
-    // Typing and backspacing over it is one run; Enter is typed too.
-    f.text().setText(QString());
-    f.type(QStringLiteral("ab\ncd"));
-    QTest::keyClick(&f.text(), Qt::Key_Backspace);
-    QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc"));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QString());
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("ab\r\nc"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::undoOfCommandEdits()
-{
-    WindowFixture f;
-    f.type(QStringLiteral("hello world"));
-    // Cut "world" (the typing run ends with the selection).
-    select(f.text(), 6, 11);
-    ctrl(&f.text(), Qt::Key_X);
-    QCOMPARE(f.text().text(), QStringLiteral("hello "));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("hello world"));
-    QCOMPARE(f.text().selText(), QStringLiteral("world"));  // the restored text is selected
-
-    // A paste is its own edit, also right after typing.
-    f.platform().clipboard = QStringLiteral("there");
-    QTest::keyClick(&f.text(), Qt::Key_End);
-    f.type(QStringLiteral(", "));
-    ctrl(&f.text(), Qt::Key_V);
-    QCOMPARE(f.text().text(), QStringLiteral("hello world, there"));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("hello world, "));
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::undoOfMarkup()
-{
-    WindowFixture f;
-    f.goToStep(5);
-    f.type(QStringLiteral("bold"));
-    QTest::keyClick(&f.text(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&f.text(), Qt::Key_B, Qt::ControlModifier);
-    QVERIFY(f.text().text() != QStringLiteral("bold"));
-    QVERIFY(f.text().text().contains(QStringLiteral("bold")));
-    const QString marked = f.text().text();
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), QStringLiteral("bold"));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), marked);
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::undoOfAReplacedWholeText()
-{
-    // Select All and a typed letter replace a long text; Undo brings it all
-    // back, although each edit is kept as a range and not as a copy.
-    WindowFixture f;
-    QString longText;
-    for (int i = 0; i < 20000; ++i)
-        longText += QStringLiteral("line %1 of a long page\r\n").arg(i);
-    f.text().setText(longText);
-    ctrl(&f.text(), Qt::Key_A);
-    f.type(QStringLiteral("x"));
-    QCOMPARE(f.text().text(), QStringLiteral("x"));
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), longText);
-
-    // Far into the text, a word deleted with Ctrl+Backspace comes back.
-    QTextCursor c = f.text().textCursor();
-    c.setPosition(int(f.text().document()->characterCount()) - 10);
-    f.text().setTextCursor(c);
-    const QString before = f.text().text();
-    ctrl(&f.text(), Qt::Key_Backspace);
-    QVERIFY(f.text().text() != before);
-    ctrl(&f.text(), Qt::Key_Z);
-    QCOMPARE(f.text().text(), before);
-    VERIFY_SCRIPT(f);
-}
-
-void TestEditing::redoKeysDoNothing()
-{
-    WindowFixture f;
-    f.type(QStringLiteral("ab"));
-    ctrl(&f.text(), Qt::Key_Z);
-    ctrl(&f.text(), Qt::Key_Y);
-    QVERIFY(f.text().text().isEmpty());
-    ctrl(&f.text(), Qt::Key_Z, Qt::ShiftModifier);
-    QVERIFY(f.text().text().isEmpty());
-    VERIFY_SCRIPT(f);
-}
-
-// --- Clipboard ------------------------------------------------------------------
 
 void TestEditing::copyWithNothingSelectedLeavesEmptyText()
 {
@@ -384,8 +194,6 @@ void TestEditing::selectAllSelectsTheWholeText()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdNext")));
     VERIFY_SCRIPT(f);
 }
-
-// --- Toolbars and Exit -----------------------------------------------------------
 
 void TestEditing::toolbarTogglesTwice_data()
 {

@@ -3,6 +3,7 @@
 
 #include "dialogs/fontdialog.h"
 
+#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace tidewell;
@@ -49,11 +51,22 @@ void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(focused(), k, modifiers);
 }
 
-// Alt+letter, then the short wait in which a check box's access key clicks it.
+// Alt+letter. An access key clicks its check box after a short animation:
+// wait for the click itself. On a label's access key the focus moves at once.
 void alt(Qt::Key k)
 {
+    const QString marker = QStringLiteral("&") + QKeySequence(k).toString().toLower();
+    QAbstractButton *target = nullptr;
+    for (QAbstractButton *b : focused()->window()->findChildren<QAbstractButton *>()) {
+        if (b->isEnabled() && b->text().toLower().contains(marker))
+            target = b;
+    }
+    std::unique_ptr<QSignalSpy> clicked;
+    if (target)
+        clicked = std::make_unique<QSignalSpy>(target, &QAbstractButton::clicked);
     key(k, Qt::AltModifier);
-    QTest::qWait(200);
+    if (clicked && clicked->isEmpty() && !clicked->wait(5000))
+        QTest::qFail("the access key did not click its button", __FILE__, __LINE__);
 }
 
 template<typename T>
@@ -61,7 +74,7 @@ T *field(FontDialog &dialog, const char *name)
 {
     auto *w = dialog.findChild<T *>(QLatin1String(name));
     if (!w)
-        qWarning("no field %s", name);
+        QTest::qFail(qPrintable(QStringLiteral("no field ") + QLatin1String(name)), __FILE__, __LINE__);
     return w;
 }
 

@@ -1,13 +1,13 @@
 // The help as a user meets it: F1 and Contents open the help at its
 // contents, and the help window itself (topics, keys, a missing file).
 
+#include "dialogs/helpviewer.h"
+#include "help/helpindex.h"
+#include "qtplatform/qtplatform.h"
+#include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/appinfo.h"
-#include "dialogs/helpviewer.h"
 #include "wizard/programfolders.h"
-#include "qtplatform/qtplatform.h"
-#include "help/helpindex.h"
-#include "tests/windowfixture.h"
 
 #include <QAction>
 #include <QDialog>

@@ -2,10 +2,10 @@
 // the box (quick to edit however many there are) and come back as LF, while
 // everything the user types or pastes ends its lines with CR LF.
 
-#include "widgets/textbox.h"
 #include "documents/documentmessages.h"
 #include "output/messages.h"
 #include "tests/windowfixture.h"
+#include "widgets/textbox.h"
 #include "wizard/textencoding.h"
 
 #include <QMimeData>

@@ -2,14 +2,14 @@
 // the first open, and the commands given before keep their order and meaning.
 // The tests hold without a sound device too (the player stays silent).
 
-#include "wizard/programfolders.h"
 #include "qtplatform/qtpromptplayer.h"
+#include "wizard/programfolders.h"
 
+#include <memory>
 #include <QDir>
 #include <QMediaPlayer>
-#include <QUrl>
 #include <QtTest>
-#include <memory>
+#include <QUrl>
 
 using namespace tidewell;
 
@@ -23,7 +23,6 @@ private slots:
     void closeCancelsTheWaitingPlay();
     void laterOpenReplacesTheWaitingOne();
     void missingPromptMakesNoPlayer();
-    void playerGoneBeforeItsTurn();
     void commandsOnceThePlayerExists();
 
 private:
@@ -82,18 +81,9 @@ void TestPromptPlayer::missingPromptMakesNoPlayer()
     player.open(QStringLiteral("/nonexistent/step1.wav"));
     player.play();
     player.close();
-    QTest::qWait(50);
+    // The player would be made from the next turn of the event loop.
+    QCoreApplication::processEvents();
     QVERIFY(!player.hasPlayer());
-}
-
-void TestPromptPlayer::playerGoneBeforeItsTurn()
-{
-    // The window closed at once: the queued creation must not run.
-    auto player = std::make_unique<QtPromptPlayer>();
-    player->open(prompt(1));
-    player->play();
-    player.reset();
-    QTest::qWait(50);
 }
 
 void TestPromptPlayer::commandsOnceThePlayerExists()

@@ -1,5 +1,6 @@
 #include "tests/windowfixture.h"
 
+#include "documents/documentmessages.h"
 #include "widgets/announcer.h"
 #include "widgets/commandbutton.h"
 #include "wizard/programfolders.h"
@@ -135,6 +136,21 @@ void WindowFixture::goToStep(int step)
         run(Command::Next);
     if (model().step() != step)
         fixtureFailure(QStringLiteral("could not go to step %1").arg(step));
+}
+
+void WindowFixture::openFile(const QString &path)
+{
+    m_platform.expectMessage(openFileQuestion(model().saveCount()), MessageKind::ConfirmOrCancel, Answer::Ok);
+    m_platform.expectOpen(path);
+    run(Command::Open);
+}
+
+QString WindowFixture::openNewFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = tempPath(name);
+    writeFile(path, bytes);
+    openFile(path);
+    return path;
 }
 
 QByteArray WindowFixture::readFile(const QString &path)

@@ -10,8 +10,8 @@
 #include "widgets/commandbutton.h"
 #include "widgets/textbox.h"
 
-#include <QTemporaryDir>
 #include <memory>
+#include <QTemporaryDir>
 
 class QAction;
 class QLabel;
@@ -56,6 +56,13 @@ public:
     void pressAlt(Qt::Key key);
     // Moves to a step by pressing Next (from an earlier step), typing nothing.
     void goToStep(int step);
+
+    // Opens a file through Open as the user does: the question (worded by
+    // the save counter) answered OK, the file chosen in the Open dialog.
+    void openFile(const QString &path);
+    // Writes bytes to a new file of that name in the fixture's folder and
+    // opens it; returns its path.
+    QString openNewFile(const QString &name, const QByteArray &bytes);
 
     // Bytes of a file, or "<missing>".
     static QByteArray readFile(const QString &path);

@@ -14,12 +14,12 @@
 
 #include "documents/singlestepundo.h"
 
+#include <memory>
+#include <optional>
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <memory>
-#include <optional>
 
 class QAction;
 

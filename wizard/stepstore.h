@@ -1,8 +1,8 @@
 #pragma once
 // The step store: each step's text twice in memory and once on disk.
 
-#include <QString>
 #include <array>
+#include <QString>
 
 namespace tidewell {
 

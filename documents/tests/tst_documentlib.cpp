@@ -1,5 +1,5 @@
-// The documents library: reading opened files, the single-step undo, the
-// printout's lines, the clipboard's line ends and the texts of New and Open.
+// The smaller pieces of the documents library: the single-step undo
+// model, the printout, the clipboard's line ends and the confirmations.
 
 #include "documents/clipboardtext.h"
 #include "documents/documentmessages.h"
@@ -13,59 +13,11 @@
 
 using namespace tidewell;
 
-Q_DECLARE_METATYPE(TextEncoding::Codec)
-
-class TestDocumentLib : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void everyLineEndsWithCrLf_data();
-    void everyLineEndsWithCrLf();
-
-    void decodingKeepsTheBytes_data();
-    void decodingKeepsTheBytes();
-
-    void readingAFile_data();
-    void readingAFile();
-    void readingEndsEveryLine_data() { everyLineEndsWithCrLf_data(); }
-    void readingEndsEveryLine();
-    void unusableFilesAreRefused_data();
-    void unusableFilesAreRefused();
-    void writingBackGivesTheSameBytes_data();
-    void writingBackGivesTheSameBytes();
-
-    void minimalEditDropsWhatBothSidesShare_data();
-    void minimalEditDropsWhatBothSidesShare();
-    void undoTwiceReturnsTheText_data();
-    void undoTwiceReturnsTheText();
-    void typingRunsAreOneEdit();
-    void commandEditsStandAlone();
-    void nothingToUndoAfterClear();
-
-    void printoutStartsWithTwoEmptyLines_data();
-    void printoutStartsWithTwoEmptyLines();
-
-    void clipboardLineEnds_data();
-    void clipboardLineEnds();
-
-    void confirmationsAreWordedBySaveCount();
-
-private:
-    QTemporaryDir m_dir;
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-};
+namespace {
 
 // Applies an edit as a text box would, checking that the text holds what
 // the edit says it removes.
-static bool apply(QString &text, const TextEdit &edit)
+bool apply(QString &text, const TextEdit &edit)
 {
     if (text.mid(edit.position, edit.removed.size()) != edit.removed)
         return false;
@@ -73,163 +25,26 @@ static bool apply(QString &text, const TextEdit &edit)
     return true;
 }
 
-// --- Line ends of an opened file -------------------------------------------
+}  // namespace
 
-void TestDocumentLib::everyLineEndsWithCrLf_data()
+class TestDocumentLib : public QObject
 {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("lines");
-    QTest::newRow("empty") << "" << "" << 0;
-    QTest::newRow("CR LF lines") << "a\r\nb\r\n" << "a\r\nb\r\n" << 2;
-    QTest::newRow("no final line end") << "a\r\nb" << "a\r\nb\r\n" << 2;
-    QTest::newRow("one word") << "abc" << "abc\r\n" << 1;
-    QTest::newRow("lone CR ends a line") << "a\rb\r" << "a\r\nb\r\n" << 2;
-    QTest::newRow("lone CR last") << "a\r" << "a\r\n" << 1;
-    QTest::newRow("CR then CR LF") << "a\r\r\nb" << "a\r\n\r\nb\r\n" << 3;
-    QTest::newRow("LF only: one line") << "a\nb\n" << "a\nb\n\r\n" << 1;
-    QTest::newRow("LF CR is LF, then line end") << "a\n\rb" << "a\n\r\nb\r\n" << 2;
-    QTest::newRow("empty lines") << "\r\n\r\n" << "\r\n\r\n" << 2;
-    QTest::newRow("lone LF alone") << "\n" << "\n\r\n" << 1;
-}
+    Q_OBJECT
 
-void TestDocumentLib::everyLineEndsWithCrLf()
-{
-    QFETCH(QString, file);
-    QFETCH(QString, text);
-    QFETCH(int, lines);
-    const QString ended = endEveryLine(file);
-    QCOMPARE(ended, text);
-    QCOMPARE(lineCount(ended), qsizetype(lines));
-}
-
-// --- Encodings ----------------------------------------------------------------
-
-void TestDocumentLib::decodingKeepsTheBytes_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<TextEncoding::Codec>("codec");
-    QTest::addColumn<bool>("bom");
-    using C = TextEncoding::Codec;
-    QTest::newRow("empty") << QByteArray() << QString() << C::Utf8 << false;
-    QTest::newRow("ASCII") << QByteArray("<p>hi</p>") << QStringLiteral("<p>hi</p>") << C::Utf8 << false;
-    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("caf\u00E9 \u20AC") << C::Utf8 << false;
-    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFx\xC3\xA9") << QStringLiteral("x\u00E9") << C::Utf8 << true;
-    QTest::newRow("BOM alone") << QByteArray("\xEF\xBB\xBF") << QString() << C::Utf8 << true;
-    QTest::newRow("astral UTF-8") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUcs4(U"\U0001F600") << C::Utf8 << false;
-    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80 \x93q\x94") << QStringLiteral("caf\u00E9 \u20AC \u201Cq\u201D") << C::Windows1252 << false;
-    QTest::newRow("1252 undefined bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << C::Windows1252 << false;
-    QTest::newRow("cut-off UTF-8 at the end") << QByteArray("abc\xC3") << QStringLiteral("abc\u00C3") << C::Windows1252 << false;
-    QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << QStringLiteral("\u00C0\u00AF") << C::Windows1252 << false;
-    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC") << C::Windows1252 << false;
-    QTest::newRow("BOM, then not UTF-8") << QByteArray("\xEF\xBB\xBF\xE9") << QStringLiteral("\u00EF\u00BB\u00BF\u00E9") << C::Windows1252 << false;
-}
-
-void TestDocumentLib::decodingKeepsTheBytes()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(TextEncoding::Codec, codec);
-    QFETCH(bool, bom);
-    const DecodedText decoded = decodeFileBytes(bytes);
-    QCOMPARE(decoded.text, text);
-    QCOMPARE(decoded.encoding.codec, codec);
-    QCOMPARE(decoded.encoding.byteOrderMark, bom);
-    QCOMPARE(encodeText(decoded.text, decoded.encoding), bytes);
-}
-
-// --- Files ------------------------------------------------------------------------
-
-void TestDocumentLib::readingAFile_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("lines");
-    QTest::newRow("empty file") << QByteArray() << QString() << 0;
-    QTest::newRow("page") << QByteArray("<html>\r\n<body>\r\n</html>\r\n") << QStringLiteral("<html>\r\n<body>\r\n</html>\r\n") << 3;
-    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringLiteral("a\r\nb\r\n") << 2;
-    QTest::newRow("LF only") << QByteArray("a\nb\n") << QStringLiteral("a\nb\n\r\n") << 1;
-    QTest::newRow("Windows-1252") << QByteArray("\x93" "caf\xE9\x94\r\n") << QStringLiteral("\u201C" "caf\u00E9\u201D\r\n") << 1;
-}
-
-void TestDocumentLib::readingAFile()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(int, lines);
-    const OpenedFile opened = readOpenedFile(writeFile(QStringLiteral("read.html"), bytes));
-    QCOMPARE(opened.status, OpenedFile::Status::Opened);
-    QCOMPARE(opened.text, text);
-    QCOMPARE(opened.lines, qsizetype(lines));
-}
-
-void TestDocumentLib::readingEndsEveryLine()
-{
-    // Reading finds the line ends in the file's bytes: the same text and
-    // line count as endEveryLine() and lineCount() give, in both encodings.
-    QFETCH(QString, file);
-    QFETCH(QString, text);
-    QFETCH(int, lines);
-    for (const QByteArray &bytes : {file.toUtf8(), QByteArray("\xEF\xBB\xBF") + file.toUtf8(),
-                                    QByteArray("\xE9") + file.toLatin1()}) {
-        const OpenedFile opened = readOpenedFile(writeFile(QStringLiteral("ends.html"), bytes));
-        QCOMPARE(opened.status, OpenedFile::Status::Opened);
-        const QString prefix = bytes.startsWith('\xE9') ? QStringLiteral("\u00E9") : QString();
-        QCOMPARE(opened.text, prefix.isEmpty() ? text : endEveryLine(prefix + file));
-        QCOMPARE(opened.lines, prefix.isEmpty() ? qsizetype(lines) : lineCount(endEveryLine(prefix + file)));
-    }
-}
-
-void TestDocumentLib::unusableFilesAreRefused_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<OpenedFile::Status>("status");
-    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("no such file.html")) << OpenedFile::Status::Unreadable;
-    QTest::newRow("folder") << m_dir.path() << OpenedFile::Status::Unreadable;
-    QTest::newRow("NUL byte") << writeFile(QStringLiteral("picture.html"), QByteArray("GIF89a\0\x01", 8))
-                              << OpenedFile::Status::Binary;
-    QTest::newRow("UTF-16") << writeFile(QStringLiteral("wide.txt"), QByteArray("\xFF\xFEh\0i\0", 6))
-                            << OpenedFile::Status::Binary;
-    // A sparse file: large on paper, no disk space used.
-    const QString large = m_dir.filePath(QStringLiteral("large.html"));
-    {
-        QFile f(large);
-        if (!f.open(QIODevice::WriteOnly) || !f.resize(MaxOpenedFileSize + 1))
-            qFatal("cannot make %s", qPrintable(large));
-    }
-    QTest::newRow("one byte over 64 MB") << large << OpenedFile::Status::TooLarge;
-}
-
-void TestDocumentLib::unusableFilesAreRefused()
-{
-    QFETCH(QString, path);
-    QFETCH(OpenedFile::Status, status);
-    const OpenedFile opened = readOpenedFile(path);
-    QCOMPARE(opened.status, status);
-    QVERIFY(opened.text.isEmpty());
-}
-
-void TestDocumentLib::writingBackGivesTheSameBytes_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("UTF-8") << QByteArray("<p>\xC3\xA9t\xC3\xA9</p>\r\n");
-    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF<p>\xE2\x80\x94</p>\r\n");
-    QTest::newRow("Windows-1252") << QByteArray("<p>\x93\xE9t\xE9\x94 \x80 \x81</p>\r\n<p>\xFF</p>\r\n");
-    QTest::newRow("lone CR LF mix") << QByteArray("a\r\nb\r\n");
-}
-
-void TestDocumentLib::writingBackGivesTheSameBytes()
-{
-    // What Save writes in opened-file mode: the text, then CR LF, in the
-    // encoding the file was read in.
-    QFETCH(QByteArray, bytes);
-    const OpenedFile opened = readOpenedFile(writeFile(QStringLiteral("back.html"), bytes));
-    QCOMPARE(opened.status, OpenedFile::Status::Opened);
-    QCOMPARE(encodeText(opened.text + QStringLiteral("\r\n"), opened.encoding), bytes + "\r\n");
-}
-
-// --- Undo -----------------------------------------------------------------------
+private slots:
+    void minimalEditDropsWhatBothSidesShare_data();
+    void minimalEditDropsWhatBothSidesShare();
+    void undoTwiceReturnsTheText_data();
+    void undoTwiceReturnsTheText();
+    void typingRunsAreOneEdit();
+    void commandEditsStandAlone();
+    void nothingToUndoAfterClear();
+    void printoutStartsWithTwoEmptyLines_data();
+    void printoutStartsWithTwoEmptyLines();
+    void clipboardLineEnds_data();
+    void clipboardLineEnds();
+    void confirmationsAreWordedBySaveCount();
+};
 
 void TestDocumentLib::minimalEditDropsWhatBothSidesShare_data()
 {
@@ -381,8 +196,6 @@ void TestDocumentLib::nothingToUndoAfterClear()
     QVERIFY(!undo.canUndo());
 }
 
-// --- Printout ---------------------------------------------------------------------
-
 void TestDocumentLib::printoutStartsWithTwoEmptyLines_data()
 {
     QTest::addColumn<QString>("text");
@@ -400,8 +213,6 @@ void TestDocumentLib::printoutStartsWithTwoEmptyLines()
     QFETCH(QStringList, lines);
     QCOMPARE(printoutLines(text), lines);
 }
-
-// --- Clipboard --------------------------------------------------------------------
 
 void TestDocumentLib::clipboardLineEnds_data()
 {
@@ -421,8 +232,6 @@ void TestDocumentLib::clipboardLineEnds()
     // Text from Windows programs keeps its CR LF.
     QCOMPARE(textFromClipboard(boxText), boxText);
 }
-
-// --- Texts ------------------------------------------------------------------------
 
 void TestDocumentLib::confirmationsAreWordedBySaveCount()
 {

@@ -15,8 +15,9 @@ import sys
 
 import pyatspi
 
-from rwsupport import (Checks, EventRecorder, Program, descendants, description, has_state, name,
-                       press_keys, role, wait_for)
+from rwsupport import (Checks, Program, descendants, description, has_state, name, press_keys, role,
+                       wait_for)
+from screenreader import EventRecorder
 
 # The main window's Tab order: its inventory, first to last.
 TAB_ORDER = [

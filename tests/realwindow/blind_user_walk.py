@@ -20,9 +20,9 @@ import sys
 
 import pyatspi
 
-from rwsupport import (ARTEFACTS, Checks, EventRecorder, Orca, Program, Transcript,
-                       as_path, browser_requests, description, descendants, has_state, name, role,
-                       run_with_transcript, scratch_folder, text_of, type_text, wait_for)
+from rwsupport import (ARTEFACTS, Checks, Program, as_path, browser_requests, description, descendants,
+                       has_state, name, role, scratch_folder, text_of, type_text, wait_for)
+from screenreader import EventRecorder, Orca, Transcript, run_with_transcript
 
 # Key handling and speech are slower with Orca running: Qt waits for the
 # screen reader to pass on each key.

@@ -11,7 +11,8 @@ the user heard; Orca's whole debug log stays in the test's artefact folder.
 import os
 import sys
 
-from rwsupport import ARTEFACTS, Checks, Orca, Program, Transcript, run_with_transcript
+from rwsupport import ARTEFACTS, Checks, Program
+from screenreader import Orca, Transcript, run_with_transcript
 
 # A key press is slower with Orca running: Qt waits for the screen reader
 # to pass on each key.

@@ -1,6 +1,6 @@
 #include "wizard/linebreaks.h"
-#include "wizard/stepstore.h"
 #include "wizard/steps.h"
+#include "wizard/stepstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

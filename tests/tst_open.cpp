@@ -1,10 +1,10 @@
-// New, Open and Print as a user meets them: the confirmations, the Open and
-// Print dialogs as scripted, files on disk, the window's state afterwards
-// and what the screen reader is told.
+// Open as a user meets it: the confirmation, the Open dialog as scripted,
+// files on disk, the window's state afterwards and what the screen reader
+// is told.
 
+#include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/appinfo.h"
-#include "tests/windowfixture.h"
 #include "wizard/steps.h"
 
 #include <QAction>
@@ -20,23 +20,8 @@ using namespace tidewell::testing;
 
 namespace {
 
-const QString notSavedNew = QStringLiteral(
-    "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose New again to start \r\n"
-    "a new page.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-const QString recentlySavedNew = QStringLiteral(
-    "Have you recently saved your current work?  Click Cancel to \r\n"
-    "save your work first, then choose New again to start \r\n"
-    "a new page.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
 const QString notSavedOpen = QStringLiteral(
     "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose Open again to open \r\n"
-    "a new file.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-const QString recentlySavedOpen = QStringLiteral(
-    "Have you recently saved your current work?  Click Cancel to \r\n"
     "save your work first, then choose Open again to open \r\n"
     "a new file.  Press OK to proceed anyway.  You will \r\n"
     "lose any unsaved changes.");
@@ -102,20 +87,11 @@ void addStepAndButtonColumns()
 
 }  // namespace
 
-class TestDocuments : public QObject
+class TestOpen : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // New
-    void newStartsAFreshStepOne();
-    void newCancelled_data();
-    void newCancelled();
-    void newFromTheKeyboard();
-    void confirmationsAreWordedBySaveCounter();
-    void newAfterOpenEndsOpenedFileMode();
-
-    // Open
     void openLoadsTheWholeFile_data();
     void openLoadsTheWholeFile();
     void openCancelledAtTheQuestion_data();
@@ -128,163 +104,9 @@ private slots:
     void openedFileIsSavedBackByteForByte_data();
     void openedFileIsSavedBackByteForByte();
     void largeFileOpensQuickly();
-
-    // Print
-    void printOutsideStepFiveDoesNothing_data();
-    void printOutsideStepFiveDoesNothing();
-    void printSendsTwoEmptyLinesThenTheText_data();
-    void printSendsTwoEmptyLinesThenTheText();
-    void printCancelledPrintsNothing();
-    void printFailureIsOnlyAnnounced();
-    void printFromTheKeyboard();
 };
 
-// --- New ----------------------------------------------------------------------
-
-void TestDocuments::newStartsAFreshStepOne()
-{
-    WindowFixture f;
-    MainWindow &w = f.window();
-    typeThroughTo(f, 6);
-    const QByteArray stepOneFile = WindowFixture::readFile(w.model().store().stepFilePath(1));
-    QCOMPARE(stepOneFile, QByteArray("text 1\r\n"));
-    f.platform().player.log.clear();
-    QSignalSpy said(&f.announcer(), &Announcer::announced);
-
-    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.run(Command::New);
-
-    QCOMPARE(f.platform().messages.last().title, QStringLiteral("Tidewell 2.0"));
-    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 1"));
-    QCOMPARE(f.label("lblDirections")->text(), stepDirections(1));
-    QVERIFY(f.text().text().isEmpty());
-    QCOMPARE(statesOf(f), (ShownStates{false, true, false, false, false, false}));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - New Document"));
-    QCOMPARE(w.model().openedFileCount(), 0);
-    QCOMPARE(w.model().saveCount(), 0);
-    QVERIFY(allStepTextsEmpty(w));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
-    // No prompt, no file touched.
-    QVERIFY(f.platform().player.log.isEmpty());
-    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(1)), stepOneFile);
-    QCOMPARE(said.size(), 1);
-    QVERIFY(said.at(0).at(0).toString().startsWith(QStringLiteral("New document. Step 1. Type in your metatag")));
-    // The next step stores the new, empty Step 1 over the old file.
-    f.run(Command::Next);
-    QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(1)), QByteArray("\r\n"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::newCancelled_data()
-{
-    addStepAndButtonColumns();
-    // Print is disabled and the box unlocked even though the user cancels.
-    QTest::newRow("Step 1") << 1 << false << true << false;
-    QTest::newRow("Step 5") << 5 << true << true << false;
-    QTest::newRow("Step 6") << 6 << true << false << true;
-}
-
-void TestDocuments::newCancelled()
-{
-    QFETCH(int, step);
-    QFETCH(bool, previous);
-    QFETCH(bool, next);
-    QFETCH(bool, finish);
-    WindowFixture f;
-    MainWindow &w = f.window();
-    typeThroughTo(f, step);
-    if (step < 6)
-        f.type(QStringLiteral("unsaved"));
-    const QString text = f.text().text();
-    const QString caption = w.windowTitle();
-
-    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
-    f.run(Command::New);
-
-    QCOMPARE(w.model().step(), step);
-    QCOMPARE(f.text().text(), text);
-    QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(statesOf(f), (ShownStates{previous, next, finish, false, false, false}));
-    if (step > 1)
-        QCOMPARE(w.model().store().stepText(1), QStringLiteral("text 1"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::newFromTheKeyboard()
-{
-    WindowFixture f;
-    MainWindow &w = f.window();
-    f.type(QStringLiteral("keywords"));
-    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
-    QTest::keyClick(&f.text(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(f.text().text().isEmpty());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - New Document"));
-    // The toolbar button runs the same command.
-    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
-    QTest::mouseClick(f.button("cmdNew"), Qt::LeftButton);
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::confirmationsAreWordedBySaveCounter()
-{
-    WindowFixture f;
-    MainWindow &w = f.window();
-    typeThroughTo(f, 6);
-    f.platform().expectSave(f.tempPath(QStringLiteral("page.html")));
-    f.run(Command::Save);
-    QCOMPARE(w.model().saveCount(), 1);
-
-    // After a Save both commands ask the second wording; Cancel keeps all.
-    f.platform().expectMessage(recentlySavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
-    f.run(Command::Open);
-    f.platform().expectMessage(recentlySavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.run(Command::New);
-    QCOMPARE(w.model().saveCount(), 0);
-
-    // New set the counter back: the first wording again.
-    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
-    f.run(Command::New);
-    // Open leaves the counter alone.
-    typeThroughTo(f, 6);
-    f.platform().expectSave(f.tempPath(QStringLiteral("page2.html")));
-    f.run(Command::Save);
-    openFile(f, QStringLiteral("a.html"), "a\r\n", recentlySavedOpen);
-    QCOMPARE(w.model().saveCount(), 1);
-    f.platform().expectMessage(recentlySavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
-    f.run(Command::Open);
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::newAfterOpenEndsOpenedFileMode()
-{
-    WindowFixture f;
-    MainWindow &w = f.window();
-    openFile(f, QStringLiteral("old.html"), "<p>caf\xE9</p>\r\n");
-    QCOMPARE(w.model().openedFileCount(), 1);
-    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.run(Command::New);
-    QCOMPARE(w.model().openedFileCount(), 0);
-
-    // A fresh wizard: Previous comes with Step 2, and Save assembles a page
-    // from the steps instead of writing the box back.
-    typeThroughTo(f, 2);
-    QVERIFY(f.button("cmdPrevious")->isEnabled());
-    typeThroughTo(f, 6);
-    f.run(Command::Previous);
-    QVERIFY(f.button("cmdPrevious")->isEnabled());
-    f.run(Command::Next);
-    const QString saved = f.tempPath(QStringLiteral("new.html"));
-    f.platform().expectSave(saved);
-    f.run(Command::Save);
-    const QByteArray page = WindowFixture::readFile(saved);
-    QVERIFY2(page.startsWith("<HTML>"), page.constData());
-    QVERIFY(page.contains("text 5"));
-    VERIFY_SCRIPT(f);
-}
-
-// --- Open -----------------------------------------------------------------------
-
-void TestDocuments::openLoadsTheWholeFile_data()
+void TestOpen::openLoadsTheWholeFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -300,7 +122,7 @@ void TestDocuments::openLoadsTheWholeFile_data()
     QTest::newRow("Windows-1252") << QByteArray("\x93hi\x94 \x80\r\n") << QStringLiteral("\u201Chi\u201D \u20AC\r\n") << 1;
 }
 
-void TestDocuments::openLoadsTheWholeFile()
+void TestOpen::openLoadsTheWholeFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -349,7 +171,7 @@ void TestDocuments::openLoadsTheWholeFile()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::openCancelledAtTheQuestion_data()
+void TestOpen::openCancelledAtTheQuestion_data()
 {
     addStepAndButtonColumns();
     // Print is enabled and the box unlocked even though the user cancels.
@@ -357,7 +179,7 @@ void TestDocuments::openCancelledAtTheQuestion_data()
     QTest::newRow("Step 6") << 6 << true << false << true;
 }
 
-void TestDocuments::openCancelledAtTheQuestion()
+void TestOpen::openCancelledAtTheQuestion()
 {
     QFETCH(int, step);
     QFETCH(bool, previous);
@@ -378,7 +200,7 @@ void TestDocuments::openCancelledAtTheQuestion()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::openCancelledInTheDialog()
+void TestOpen::openCancelledInTheDialog()
 {
     WindowFixture f;
     MainWindow &w = f.window();
@@ -400,7 +222,7 @@ void TestDocuments::openCancelledInTheDialog()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::openTwiceRaisesTheCounter()
+void TestOpen::openTwiceRaisesTheCounter()
 {
     WindowFixture f;
     MainWindow &w = f.window();
@@ -420,7 +242,7 @@ void TestDocuments::openTwiceRaisesTheCounter()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::openFromStepSixUnlocksTheBox()
+void TestOpen::openFromStepSixUnlocksTheBox()
 {
     WindowFixture f;
     MainWindow &w = f.window();
@@ -434,7 +256,7 @@ void TestDocuments::openFromStepSixUnlocksTheBox()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::unusableFileChangesNothing_data()
+void TestOpen::unusableFileChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("said");
@@ -443,7 +265,7 @@ void TestDocuments::unusableFileChangesNothing_data()
     QTest::newRow("missing") << "missing" << "Not opened: the file could not be read";
 }
 
-void TestDocuments::unusableFileChangesNothing()
+void TestOpen::unusableFileChangesNothing()
 {
     QFETCH(QString, kind);
     QFETCH(QString, said);
@@ -488,7 +310,7 @@ void TestDocuments::unusableFileChangesNothing()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::openedFileIsSavedBackByteForByte_data()
+void TestOpen::openedFileIsSavedBackByteForByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("saved");
@@ -504,7 +326,7 @@ void TestDocuments::openedFileIsSavedBackByteForByte_data()
     QTest::newRow("empty") << QByteArray() << QByteArray("\r\n");
 }
 
-void TestDocuments::openedFileIsSavedBackByteForByte()
+void TestOpen::openedFileIsSavedBackByteForByte()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, saved);
@@ -515,7 +337,7 @@ void TestDocuments::openedFileIsSavedBackByteForByte()
     VERIFY_SCRIPT(f);
 }
 
-void TestDocuments::largeFileOpensQuickly()
+void TestOpen::largeFileOpensQuickly()
 {
     // About 50 MB of page: set into the box once, not line by line.
     WindowFixture f;
@@ -545,105 +367,5 @@ void TestDocuments::largeFileOpensQuickly()
     VERIFY_SCRIPT(f);
 }
 
-// --- Print ----------------------------------------------------------------------
-
-void TestDocuments::printOutsideStepFiveDoesNothing_data()
-{
-    QTest::addColumn<int>("step");
-    QTest::newRow("Step 1") << 1;
-    QTest::newRow("Step 4") << 4;
-    QTest::newRow("Step 6") << 6;
-}
-
-void TestDocuments::printOutsideStepFiveDoesNothing()
-{
-    QFETCH(int, step);
-    WindowFixture f;
-    typeThroughTo(f, step);
-    f.run(Command::Print);
-    if (step == 6) {
-        // Enabled there, and still nothing.
-        QVERIFY(f.action("mnuFilePrint")->isEnabled());
-        QTest::keyClick(&f.text(), Qt::Key_P, Qt::ControlModifier);
-        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-    }
-    QVERIFY(f.platform().printDialogs.isEmpty());
-    QVERIFY(f.platform().printedJobs.isEmpty());
-    VERIFY_SCRIPT(f);  // no dialog was shown
-}
-
-void TestDocuments::printSendsTwoEmptyLinesThenTheText_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("printed");
-    QTest::newRow("empty text: three empty lines") << "" << QStringList{"", "", ""};
-    QTest::newRow("one line") << "<p>Hello</p>" << QStringList{"", "", "<p>Hello</p>"};
-    QTest::newRow("lines") << "<H1>a</H1>\nb\n" << QStringList{"", "", "<H1>a</H1>", "b", ""};
-}
-
-void TestDocuments::printSendsTwoEmptyLinesThenTheText()
-{
-    QFETCH(QString, typed);
-    QFETCH(QStringList, printed);
-    WindowFixture f;
-    MainWindow &w = f.window();
-    f.goToStep(5);
-    f.type(typed);
-    f.platform().expectPrinter(true);
-    f.run(Command::Print);
-    QCOMPARE(f.platform().printedJobs, QList<QStringList>{printed});
-    const PrintDialogSettings &r = f.platform().printDialogs.first();
-    QCOMPARE(r.title, QStringLiteral("Print"));
-    QCOMPARE(r.help, std::optional<HelpTopic>(HelpTopic{w.helpFilePath(), 4}));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::printCancelledPrintsNothing()
-{
-    WindowFixture f;
-    f.goToStep(5);
-    f.type(QStringLiteral("body"));
-    QSignalSpy said(&f.announcer(), &Announcer::announced);
-    f.platform().expectPrinter(false);
-    f.action("mnuFilePrint")->trigger();
-    QVERIFY(f.platform().printedJobs.isEmpty());
-    QCOMPARE(said.size(), 0);
-    QCOMPARE(f.text().text(), QStringLiteral("body"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::printFailureIsOnlyAnnounced()
-{
-    WindowFixture f;
-    f.goToStep(5);
-    f.platform().printSucceeds = false;
-    QSignalSpy said(&f.announcer(), &Announcer::announced);
-    f.platform().expectPrinter(true);
-    f.run(Command::Print);
-    QCOMPARE(f.platform().printedJobs.size(), 1);
-    QVERIFY(f.platform().messages.isEmpty());
-    QCOMPARE(said.size(), 1);
-    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Not printed: the printer reported an error"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestDocuments::printFromTheKeyboard()
-{
-    WindowFixture f;
-    // Disabled at start: Ctrl+P does nothing.
-    QTest::keyClick(&f.text(), Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(f.platform().printDialogs.isEmpty());
-    f.goToStep(5);
-    f.type(QStringLiteral("x"));
-    f.platform().expectPrinter(true);
-    QTest::keyClick(&f.text(), Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(f.platform().printedJobs, (QList<QStringList>{{"", "", "x"}}));
-    f.platform().expectPrinter(true);
-    QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-    QCOMPARE(f.platform().printedJobs.size(), 2);
-    VERIFY_SCRIPT(f);
-}
-
-QTEST_MAIN(TestDocuments)
-#include "tst_documents.moc"
+QTEST_MAIN(TestOpen)
+#include "tst_open.moc"

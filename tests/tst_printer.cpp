@@ -55,7 +55,7 @@ int pageCount(const QString &pdf)
 
 }  // namespace
 
-class TestPrinting : public QObject
+class TestPrinter : public QObject
 {
     Q_OBJECT
 
@@ -73,13 +73,13 @@ private:
     int m_jobs = 0;
 };
 
-void TestPrinting::initTestCase()
+void TestPrinter::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the printout");
 }
 
-QString TestPrinting::print(const QStringList &lines, bool *ok)
+QString TestPrinter::print(const QStringList &lines, bool *ok)
 {
     const QString pdf = m_dir.filePath(QStringLiteral("job%1.pdf").arg(++m_jobs));
     QtPlatform platform;
@@ -90,11 +90,11 @@ QString TestPrinting::print(const QStringList &lines, bool *ok)
     if (ok)
         *ok = printed;
     else if (!printed)
-        qWarning("printing failed");
+        QTest::qFail("printing failed", __FILE__, __LINE__);
     return pdf;
 }
 
-void TestPrinting::linesArePrintedInOrder()
+void TestPrinter::linesArePrintedInOrder()
 {
     const QList<Word> words = wordsOf(print({"", "", "<p>Hello", "there</p>", "<B>bold</B>"}));
     QStringList texts;
@@ -104,7 +104,7 @@ void TestPrinting::linesArePrintedInOrder()
     QVERIFY(words[0].y < words[1].y && words[1].y < words[2].y);
 }
 
-void TestPrinting::textBeginsOnTheThirdLine()
+void TestPrinter::textBeginsOnTheThirdLine()
 {
     const QList<Word> top = wordsOf(print({"top"}));
     const QList<Word> job = wordsOf(print({"", "", "first", "second"}));
@@ -117,7 +117,7 @@ void TestPrinting::textBeginsOnTheThirdLine()
              qPrintable(QStringLiteral("top %1, first %2, line %3").arg(top[0].y).arg(job[0].y).arg(line)));
 }
 
-void TestPrinting::longLinesWrapAndPagesFollow()
+void TestPrinter::longLinesWrapAndPagesFollow()
 {
     QStringList lines{"", ""};
     QStringList longWords;
@@ -150,7 +150,7 @@ void TestPrinting::longLinesWrapAndPagesFollow()
     QVERIFY(firstOnSecondPage.y < words.first().y);  // no two empty lines on later pages
 }
 
-void TestPrinting::emptyLinesMakeAnEmptyPage()
+void TestPrinter::emptyLinesMakeAnEmptyPage()
 {
     bool ok = false;
     const QString pdf = print({"", "", ""}, &ok);
@@ -159,12 +159,12 @@ void TestPrinting::emptyLinesMakeAnEmptyPage()
     QVERIFY(wordsOf(pdf).isEmpty());
 }
 
-void TestPrinting::unwritableOutputIsAFailure()
+void TestPrinter::unwritableOutputIsAFailure()
 {
     QtPlatform platform;
     platform.usePdfPrinter(m_dir.filePath(QStringLiteral("no such folder/job.pdf")));
     QVERIFY(!platform.printLines({"", "", "text"}));
 }
 
-QTEST_MAIN(TestPrinting)
-#include "tst_printing.moc"
+QTEST_MAIN(TestPrinter)
+#include "tst_printer.moc"

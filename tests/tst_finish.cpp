@@ -1,0 +1,277 @@
+// Finish as a user meets it: typed steps, key presses, the scripted
+// message boxes, the preview page on disk and the browser.
+
+#include "output/messages.h"
+#include "output/pagewriter.h"
+#include "qtplatform/filefilter.h"
+#include "qtplatform/qtfiledialogs.h"
+#include "tests/windowfixture.h"
+#include "widgets/announcer.h"
+#include "wizard/appinfo.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tidewell;
+using namespace tidewell::testing;
+
+namespace {
+
+struct Steps
+{
+    QString keywords, description, styleSheet, title, body;
+    QString at(int step) const
+    {
+        const QString all[] = {keywords, description, styleSheet, title, body};
+        return all[step - 1];
+    }
+};
+
+// A typed "\n" is a press of Return; the text box gives it back as CR LF.
+QString crlf(QString typed)
+{
+    return typed.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+PageTexts pageOf(const Steps &s)
+{
+    return {crlf(s.keywords), crlf(s.description), crlf(s.styleSheet), crlf(s.title), crlf(s.body)};
+}
+
+// Types each step's text and presses Alt+N, from Step 1 into Step 6.
+void typeAllSteps(WindowFixture &f, const Steps &steps)
+{
+    for (int step = 1; step <= 5; ++step) {
+        f.text().setFocus();
+        f.type(steps.at(step));
+        f.pressAlt(Qt::Key_N);
+    }
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
+}
+
+void pressCtrlS(WindowFixture &f)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f.window();
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+}
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+const QString openPrompt = QStringLiteral(
+    "You have not saved your current work!  Click Cancel to \r\n"
+    "save your work first, then choose Open again to open \r\n"
+    "a new file.  Press OK to proceed anyway.  You will \r\n"
+    "lose any unsaved changes.");
+
+// Opens a file through the Open command, as the user does; true when the
+// window is then in opened-file mode.
+bool openFile(WindowFixture &f, const QString &path)
+{
+    f.platform().expectMessage(openPrompt, MessageKind::ConfirmOrCancel, Answer::Ok);
+    f.platform().expectOpen(path);
+    f.run(Command::Open);
+    return f.window().model().openedFileCount() >= 1;
+}
+
+// Writes `bytes` to a fresh page in the fixture's folder and opens it; its
+// path, or an empty string when the window did not take it.
+QString openPage(WindowFixture &f, const QByteArray &bytes)
+{
+    const QString path = f.tempPath(QStringLiteral("opened.html"));
+    WindowFixture::writeFile(path, bytes);
+    return openFile(f, path) ? path : QString();
+}
+
+}  // namespace
+
+class TestFinish : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishWritesThePreviewAndOpensIt_data();
+    void finishWritesThePreviewAndOpensIt();
+    void finishReadsTheStepFiles();
+    void finishWithAMissingStepFile();
+    void finishWhenThePreviewCannotBeWritten();
+    void finishWhenTheLaunchFails();
+    void openedFileFinishShowsAndPreviewsTheBody();
+};
+Q_DECLARE_METATYPE(Steps)
+
+void TestFinish::finishWritesThePreviewAndOpensIt_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::newRow("all steps empty") << Steps{};
+    QTest::newRow("typed steps, lines and markup kept")
+        << Steps{"fish, chips", "A page about \"fish\"\nand chips", "", "Fish & Chips",
+                 "<P>Cod</P>\n\n<P>Haddock & <B>peas</B></P>"};
+}
+
+void TestFinish::finishWritesThePreviewAndOpensIt()
+{
+    QFETCH(Steps, steps);
+    WindowFixture f;
+    MainWindow &w = f.window();
+    typeAllSteps(f, steps);
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.pressAlt(Qt::Key_S);  // "Fini&sh Process"
+
+    const QByteArray preview = WindowFixture::readFile(w.previewPagePath());
+    QCOMPARE(preview, assembledPageBytes(pageOf(steps)));
+    QCOMPARE(f.platform().messages.size(), 1);
+    QCOMPARE(f.platform().messages[0].title, QStringLiteral("Tidewell 2.0"));
+    QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
+    for (int step = 1; step <= 5; ++step)
+        QCOMPARE(w.model().store().pageText(step), crlf(steps.at(step)));
+
+    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
+    QVERIFY(!f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdPrevious")));
+    QVERIFY(f.text().text().isEmpty());
+    QVERIFY(f.text().isLocked());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(f.text().palette().color(QPalette::Text), QApplication::palette(&f.text()).color(QPalette::Text));
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Preview page written and opened in your browser"));
+    QCOMPARE(f.platform().player.log.last(), QStringLiteral("close"));
+
+    // A later Save writes the very page of the preview.
+    const QString saved = f.tempPath(QStringLiteral("page.html"));
+    f.platform().expectSave(saved);
+    pressCtrlS(f);
+    QCOMPARE(WindowFixture::readFile(saved), preview);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + saved);
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Saved as ") + saved);
+    VERIFY_SCRIPT(f);
+}
+
+void TestFinish::finishReadsTheStepFiles()
+{
+    // Finish takes the texts from the step files, as they stand now.
+    WindowFixture f;
+    MainWindow &w = f.window();
+    typeAllSteps(f, Steps{"k", "d", "s.css", "Typed title", "body"});
+    WindowFixture::writeFile(w.model().store().stepFilePath(4), QByteArray("Line one\r\nLine two\r\n"));
+    WindowFixture::writeFile(w.model().store().stepFilePath(5), QByteArray("a\nb\r\n\r\n"));
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.button("cmdFinish")->click();
+    QCOMPARE(w.model().store().pageText(4), QStringLiteral("Line one\r\nLine two"));
+    QCOMPARE(w.model().store().pageText(5), QStringLiteral("a\nb\r\n"));
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()),
+             assembledPageBytes({"k", "d", "s.css", "Line one\r\nLine two", "a\nb\r\n"}));
+    VERIFY_SCRIPT(f);
+}
+
+void TestFinish::finishWithAMissingStepFile()
+{
+    WindowFixture f;
+    MainWindow &w = f.window();
+    typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
+    const QByteArray step3 = WindowFixture::readFile(w.model().store().stepFilePath(3));
+    QVERIFY(QFile::remove(w.model().store().stepFilePath(3)));
+
+    // No preview notice: only the browser-failure message, without icon.
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.pressAlt(Qt::Key_S);
+    QVERIFY(f.platform().launchedUrls.isEmpty());
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), QByteArray("<missing>"));
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(f.text().text().isEmpty());
+    QCOMPARE(w.model().store().pageText(1), QStringLiteral("k"));
+    VERIFY_SCRIPT(f);
+
+    // With the file back, Finish again gives the whole page, nothing twice.
+    WindowFixture::writeFile(w.model().store().stepFilePath(3), step3);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.pressAlt(Qt::Key_S);
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "d", "s", "t", "b"}));
+    QVERIFY(f.text().text().isEmpty());
+    QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
+    VERIFY_SCRIPT(f);
+}
+
+void TestFinish::finishWhenThePreviewCannotBeWritten()
+{
+    WindowFixture f;
+    MainWindow &w = f.window();
+    typeAllSteps(f, Steps{});
+    QVERIFY(QDir().mkpath(w.previewPagePath()));  // a folder where the page goes
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.run(Command::Finish);
+    QVERIFY(QFileInfo(w.previewPagePath()).isDir());
+    QVERIFY(f.platform().launchedUrls.isEmpty());
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+    VERIFY_SCRIPT(f);
+}
+
+void TestFinish::finishWhenTheLaunchFails()
+{
+    WindowFixture f;
+    MainWindow &w = f.window();
+    typeAllSteps(f, Steps{"k", "", "", "T", ""});
+    f.platform().launchSucceeds = false;
+    // The notice comes first; the launch then fails.
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.pressAlt(Qt::Key_S);
+    QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "", "", "T", ""}));
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+    QVERIFY(!QApplication::overrideCursor());
+    VERIFY_SCRIPT(f);
+}
+
+void TestFinish::openedFileFinishShowsAndPreviewsTheBody()
+{
+    WindowFixture f;
+    MainWindow &w = f.window();
+    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>one</P>\r\n\r\n<P>two</P>\r\n</HTML>\r\n"));
+    QVERIFY(!path.isEmpty());
+    const QString body = f.text().text();
+    f.pressAlt(Qt::Key_N);
+
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.pressAlt(Qt::Key_S);
+    // The box shows the body with its line breaks; the preview is that
+    // text and CR LF.
+    QCOMPARE(f.text().text(), body);
+    QVERIFY(f.text().isLocked());
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), verbatimPageBytes(body));
+    QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
+    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdPrevious")));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Save after Finish writes what the box shows.
+    pressCtrlS(f);
+    QCOMPARE(WindowFixture::readFile(path), verbatimPageBytes(body));
+
+    // A missing step file: the message, the box untouched by halves.
+    f.run(Command::Previous);
+    f.run(Command::Next);
+    QVERIFY(QFile::remove(w.model().store().stepFilePath(5)));
+    const QString shown = f.text().text();
+    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.run(Command::Finish);
+    QCOMPARE(f.text().text(), shown);
+    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    VERIFY_SCRIPT(f);
+}
+
+QTEST_MAIN(TestFinish)
+#include "tst_finish.moc"
