@@ -5,19 +5,26 @@
 #include "qtplatform/qtplatform.h"
 #include "wizard/appinfo.h"
 #include "wizard/programfolders.h"
+#include "wizard/scratchsession.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(tidewell::applicationTitle());
+    QApplication::setOrganizationName(tidewell::applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.tidewell.Tidewell"));
 
+    // This copy's own folder for its steps, while it runs.
+    const QString dataFolder = tidewell::programDataFolder();
+    tidewell::ScratchSession session(tidewell::ScratchSession::defaultBase(), dataFolder);
     tidewell::MainWindowPaths paths;
-    paths.dataFolder = tidewell::programDataFolder();
-    paths.scratchFolder = tidewell::prepareScratchFolder(paths.dataFolder);
+    paths.dataFolder = dataFolder;
+    paths.stepFolder = session.stepFolder();
+    paths.promptFolder = session.promptFolder();
 
     tidewell::QtPlatform platform;
     tidewell::MainWindow window(platform, paths);
@@ -26,5 +33,7 @@ int main(int argc, char *argv[])
     // window the keyboard.
     window.activateWindow();
     window.raise();
+    if (!session.warning().isEmpty())
+        QTimer::singleShot(0, &window, [&window, &session] { window.tellStartupProblem(session.warning()); });
     return app.exec();
 }

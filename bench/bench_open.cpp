@@ -4,9 +4,9 @@
 #include "benchsupport.h"
 #include "documents/openedfile.h"
 
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <memory>
-#include <QPlainTextEdit>
 
 namespace tidewell::bench {
 

@@ -5,8 +5,8 @@
 
 #include "tests/windowfixture.h"
 
-#include <benchmark/benchmark.h>
 #include <QString>
+#include <benchmark/benchmark.h>
 
 namespace tidewell::bench {
 

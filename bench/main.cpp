@@ -6,10 +6,10 @@
 //   tidewell_bench --benchmark_filter='BM_Open/50'   one of them
 //   tidewell_bench --smoke                           each briefly, 1 MB page only
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
-#include <QApplication>
 #include <string>
 #include <vector>
 

@@ -3,7 +3,6 @@
 #include "markup/fonttag.h"
 #include "widgets/announcer.h"
 
-#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -18,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace tidewell {
 

@@ -10,8 +10,8 @@
 
 #include "platform/platform.h"
 
-#include <optional>
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;

@@ -11,8 +11,8 @@
 // Edits are ranges, never copies of the whole text: what was removed at a
 // position and what was put there instead.
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 namespace tidewell {
 

@@ -2,9 +2,9 @@
 // Finding a System Information program for the About box: the first of the
 // desktops' system-information tools that is installed.
 
-#include <optional>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tidewell {
 

@@ -6,9 +6,9 @@
 
 #include "markup/tagcommands.h"
 
-#include <optional>
 #include <QKeySequence>
 #include <QList>
+#include <optional>
 
 namespace tidewell {
 

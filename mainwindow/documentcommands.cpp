@@ -61,6 +61,7 @@ void MainWindow::openDocument()
     settings.title = QStringLiteral("Open");
     settings.filter = openFileFilter();
     settings.filterIndex = 1;
+    settings.folder = m_model.dialogFolder();
     settings.fileName = m_model.currentFileName();
     settings.help = fileDialogHelp();
     const std::optional<QString> path = m_platform.chooseFileToOpen(this, settings);

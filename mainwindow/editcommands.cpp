@@ -66,9 +66,9 @@ void MainWindow::toggleToolbar(Command command)
 
 void MainWindow::exitProgram()
 {
-    // At once: nothing is asked, stored or saved.
-    close();
-    QCoreApplication::quit();
+    // As closing the window: asked first when work would be lost.
+    if (close())
+        QCoreApplication::quit();
 }
 
 }  // namespace tidewell

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "help/helpindex.h"
+#include "output/messages.h"
 #include "widgets/accessibleroles.h"
 #include "widgets/announcer.h"
 #include "widgets/artwork.h"
@@ -19,7 +20,7 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     : QMainWindow(parent)
     , m_platform(platform)
     , m_paths(std::move(paths))
-    , m_model(m_paths.scratchFolder)
+    , m_model(m_paths.stepFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     Announcer::installAccessibility();
@@ -55,6 +56,7 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
                              action(Command::Paste), action(Command::SelectAll)});
 
     connect(&m_model, &WizardModel::changed, this, &MainWindow::showState);
+    connect(m_text, &TextBox::edited, &m_model, &WizardModel::noteEdit);
     m_model.start();
     m_text->setText(QString());
     playPrompt();
@@ -65,21 +67,49 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Nothing is asked or saved on the way out; the prompt stops.
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     player().close();
     event->accept();
+}
+
+bool MainWindow::mayClose()
+{
+    if (!m_model.hasUnsavedWork())
+        return true;
+    switch (message(saveBeforeClosingQuestion(), MessageKind::SaveDiscardCancel)) {
+    case Answer::Save:
+        // A cancelled or failed save keeps the window open.
+        return save();
+    case Answer::Discard:
+        return true;
+    default:
+        m_announcer->announce(QStringLiteral("Close cancelled"));
+        return false;
+    }
+}
+
+void MainWindow::tellStartupProblem(const QString &text)
+{
+    message(text, MessageKind::Warning);
 }
 
 // --- Paths -----------------------------------------------------------------
 
 QString MainWindow::previewPagePath() const
 {
-    return QDir(m_paths.scratchFolder).filePath(QStringLiteral("page1.html"));
+    if (m_paths.stepFolder.isEmpty())
+        return QString();
+    return QDir(m_paths.stepFolder).filePath(QStringLiteral("page1.html"));
 }
 
 QString MainWindow::promptPath(int step) const
 {
-    return QDir(m_paths.scratchFolder).filePath(QStringLiteral("audio/") + promptFileName(step));
+    if (m_paths.promptFolder.isEmpty())
+        return QString();
+    return QDir(m_paths.promptFolder).filePath(promptFileName(step));
 }
 
 QString MainWindow::helpFilePath() const
@@ -111,6 +141,8 @@ void MainWindow::showState()
 
 void MainWindow::showStepEntered(const StepEntered &entered)
 {
+    if (!entered.storeProblem.isEmpty())
+        message(stepNotStoredMessage(entered.storeProblem), MessageKind::Warning);
     playPrompt();
     if (entered.focusOnFinish) {
         m_text->setText(entered.boxText);
@@ -119,12 +151,21 @@ void MainWindow::showStepEntered(const StepEntered &entered)
         m_text->setFocus();
         m_text->setText(entered.boxText);
     }
-    announceStep();
+    announceStep(entered.storeProblem.isEmpty()
+                     ? QString()
+                     : QStringLiteral("Not kept on disk: ") + entered.storeProblem + QStringLiteral(". "));
 }
 
-void MainWindow::announceStep()
+void MainWindow::announceStep(const QString &before)
 {
-    m_announcer->announce(spokenStep(m_model.step()));
+    m_announcer->announce(before + spokenStep(m_model.step()));
+}
+
+void MainWindow::storeCurrentStep()
+{
+    const QString problem = m_model.storeStep(m_text->text());
+    if (!problem.isEmpty())
+        tellWriteFailure(stepNotStoredMessage(problem), QStringLiteral("Not kept on disk: ") + problem);
 }
 
 void MainWindow::openPrompt()

@@ -30,8 +30,9 @@ enum class SaveDialogKind;
 // Where the window finds what lies outside it.
 struct MainWindowPaths
 {
-    QString scratchFolder;  // step files, page1.html, audio/ with the prompts
-    QString dataFolder;     // the program's installed data (help file...)
+    QString stepFolder;    // the step files and page1.html (wizard/scratchsession.h)
+    QString promptFolder;  // the voice prompts stepN.wav
+    QString dataFolder;    // the program's installed data (help file...)
 };
 
 class MainWindow : public QMainWindow
@@ -44,6 +45,10 @@ public:
 
     const WizardModel &model() const { return m_model; }
     QAction *action(Command command) const { return m_actions.value(command); }
+
+    // Says, once the window is up, why the program's usual folder could
+    // not be used (wizard/scratchsession.h).
+    void tellStartupProblem(const QString &text);
 
     // Paths of the scratch folder's files and of the help file.
     QString previewPagePath() const;
@@ -66,7 +71,8 @@ private:
     // A step change: the new step's text in the box, its prompt, the focus,
     // and the step told to the screen reader.
     void showStepEntered(const StepEntered &entered);
-    void announceStep();
+    // Tells the screen reader the step shown, after `before`.
+    void announceStep(const QString &before = QString());
     void playPrompt();
     void openPrompt();
 
@@ -75,15 +81,25 @@ private:
     // --- The commands (one source file per subsystem) --------------------------------
     void goNext();
     void goPrevious();
+    // Stores the step shown; a failure is told once.
+    void storeCurrentStep();
 
     void finish();
-    void save();
+    QByteArray previewPage();
+    // True when the page was written.
+    bool save();
     void saveAs();
     bool confirmUnfinishedSave();
-    bool chooseFileToSave(SaveDialogKind kind);
+    // The file the user chose, having agreed to replace it if it exists.
+    std::optional<QString> chooseFileToSave(SaveDialogKind kind);
     QByteArray openedFilePage() const;
-    void writeSavedPage(const QString &path, const QByteArray &page);
+    bool writeSavedPage(const QString &path, const QByteArray &page);
+    // A failed write: in a message box, then to the screen reader.
+    void tellWriteFailure(const QString &message, const QString &announcement);
     bool launchUrl(const QString &url);
+    // Closing: whether the user's unsaved work lets the window close (it
+    // asks when there is any).
+    bool mayClose();
 
     void newDocument();
     void openDocument();

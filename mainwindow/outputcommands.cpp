@@ -7,13 +7,13 @@
 #include "output/pagefile.h"
 #include "output/pagewriter.h"
 #include "output/savedialog.h"
-#include "output/stepfile.h"
 #include "widgets/announcer.h"
 #include "widgets/textbox.h"
 #include "wizard/steps.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tidewell {
 
@@ -24,39 +24,25 @@ bool MainWindow::launchUrl(const QString &url)
     return m_platform.launchUrl(url);
 }
 
-// --- Finish ---------------------------------------------------------------
-
-namespace {
-
-// The page Finish writes, from the step files as the store last wrote
-// them; nothing when one of them cannot be read.
-std::optional<QByteArray> previewPage(WizardModel &model, TextBox &text)
+void MainWindow::tellWriteFailure(const QString &message, const QString &announcement)
 {
-    const StepStore &store = model.store();
-    if (model.mode() == Mode::OpenedFile) {
-        // The opened page, as the step store last wrote it, is shown and
-        // becomes the preview page unchanged.
-        const std::optional<QString> page = readStepFile(store.stepFilePath(BodyStep));
-        if (!page)
-            return std::nullopt;
-        text.setText(*page);
-        return verbatimPageBytes(*page, model.pageEncoding());
-    }
-    // All five files are read before any page text changes, so a missing
-    // file leaves the texts as they were.
-    QString texts[StoredStepCount];
-    for (int step = FirstStep; step <= StoredStepCount; ++step) {
-        std::optional<QString> read = readStepFile(store.stepFilePath(step));
-        if (!read)
-            return std::nullopt;
-        texts[step - 1] = *read;
-    }
-    for (int step = FirstStep; step <= StoredStepCount; ++step)
-        model.setPageText(step, texts[step - 1]);
-    return assembledPageBytes(pageTextsOf(store));
+    this->message(message, MessageKind::Warning);
+    m_announcer->announce(announcement);
 }
 
-}  // namespace
+// --- Finish ---------------------------------------------------------------
+
+QByteArray MainWindow::previewPage()
+{
+    // The page of what the user typed, never of a step file read back: a
+    // step file may be older than the text (its store failed) or another's.
+    if (m_model.mode() == Mode::OpenedFile) {
+        const QString page = m_model.openedPageText();
+        m_text->setText(page);  // the page is shown in the box
+        return verbatimPageBytes(page, m_model.pageEncoding());
+    }
+    return assembledPageBytes(pageTextsOf(m_model.store()));
+}
 
 void MainWindow::finish()
 {
@@ -66,16 +52,18 @@ void MainWindow::finish()
     findChild<QWidget *>(QStringLiteral("cmdPrevious"))->setFocus();
     if (m_model.mode() == Mode::OpenedFile)
         busy.set();
-    const std::optional<QByteArray> page = previewPage(m_model, *m_text);
-    bool opened = page && writePageFile(previewPagePath(), *page);
-    if (opened) {
-        message(previewNoticeMessage(), MessageKind::Warning);
-        busy.restore();
-        opened = launchUrl(previewPagePath());
+    const WriteResult written = writePreviewFile(previewPagePath(), previewPage());
+    busy.restore();
+    if (!written) {
+        tellWriteFailure(previewNotWrittenMessage(previewPagePath(), written.reason),
+                         QStringLiteral("Preview page not written: ") + written.reason);
+        m_model.finishFailed();
+        findChild<QWidget *>(QStringLiteral("cmdFinish"))->setFocus();
+        return;
     }
-    if (!opened) {
+    message(previewNoticeMessage(), MessageKind::Warning);
+    if (!launchUrl(previewPagePath())) {
         message(browserFailureMessage(), MessageKind::Notice);
-        busy.restore();
         m_model.finishFailed();
         findChild<QWidget *>(QStringLiteral("cmdFinish"))->setFocus();
         m_announcer->announce(QStringLiteral("Preview page not opened"));
@@ -91,33 +79,39 @@ void MainWindow::finish()
 
 // --- Save and Save As -----------------------------------------------------
 
-void MainWindow::save()
+bool MainWindow::save()
 {
+    bool saved = false;
     if (m_model.mode() == Mode::OpenedFile) {
         // Back to the opened file, without a question or dialog.
-        writeSavedPage(m_model.currentFileName(), openedFilePage());
+        saved = writeSavedPage(m_model.currentFileName(), openedFilePage());
     } else {
         // The page holds what the user sees: the step being edited is
         // stored first, as leaving it would.
-        m_model.storeStep(m_text->text());
+        storeCurrentStep();
         const bool asksForName = m_model.countWizardSave();
-        if (!asksForName || confirmUnfinishedSave()) {
-            if (!asksForName || chooseFileToSave(SaveDialogKind::Save))
-                writeSavedPage(m_model.currentFileName(), assembledPageBytes(pageTextsOf(m_model.store())));
+        if (!asksForName) {
+            saved = writeSavedPage(m_model.currentFileName(), assembledPageBytes(pageTextsOf(m_model.store())));
+        } else if (confirmUnfinishedSave()) {
+            if (const std::optional<QString> path = chooseFileToSave(SaveDialogKind::Save))
+                saved = writeSavedPage(*path, assembledPageBytes(pageTextsOf(m_model.store())));
         }
     }
     m_text->setFocus();
+    return saved;
 }
 
 void MainWindow::saveAs()
 {
     if (m_model.mode() == Mode::OpenedFile) {
-        if (chooseFileToSave(SaveDialogKind::SaveAsOpenedFile))
-            writeSavedPage(m_model.currentFileName(), openedFilePage());
+        if (const std::optional<QString> path = chooseFileToSave(SaveDialogKind::SaveAsOpenedFile))
+            writeSavedPage(*path, openedFilePage());
     } else {
-        m_model.storeStep(m_text->text());
-        if (confirmUnfinishedSave() && chooseFileToSave(SaveDialogKind::SaveAsWizard))
-            writeSavedPage(m_model.currentFileName(), assembledPageBytes(pageTextsOf(m_model.store())));
+        storeCurrentStep();
+        if (confirmUnfinishedSave()) {
+            if (const std::optional<QString> path = chooseFileToSave(SaveDialogKind::SaveAsWizard))
+                writeSavedPage(*path, assembledPageBytes(pageTextsOf(m_model.store())));
+        }
     }
     m_text->setFocus();
 }
@@ -132,7 +126,7 @@ bool MainWindow::confirmUnfinishedSave()
     return false;
 }
 
-bool MainWindow::chooseFileToSave(SaveDialogKind kind)
+std::optional<QString> MainWindow::chooseFileToSave(SaveDialogKind kind)
 {
     const SaveDialogSettings s = saveDialogSettings(kind);
     FileDialogSettings settings;
@@ -140,15 +134,22 @@ bool MainWindow::chooseFileToSave(SaveDialogKind kind)
     settings.filter = s.filter;
     settings.filterIndex = s.filterIndex;
     settings.defaultExt = s.defaultExt;
+    settings.folder = m_model.dialogFolder();
     settings.fileName = m_model.currentFileName();
     settings.help = fileDialogHelp();
-    const std::optional<QString> chosen = m_platform.chooseFileToSave(this, settings);
-    if (!chosen) {
-        m_announcer->announce(QStringLiteral("Save cancelled"));
-        return false;
+    // A file that is there already is replaced only when the user says so;
+    // otherwise the dialog comes again, for another name.
+    for (;;) {
+        const std::optional<QString> chosen = m_platform.chooseFileToSave(this, settings);
+        if (!chosen) {
+            m_announcer->announce(QStringLiteral("Save cancelled"));
+            return std::nullopt;
+        }
+        if (!QFileInfo::exists(*chosen)
+            || message(replaceFileQuestion(*chosen), MessageKind::YesNoWarning) == Answer::Yes)
+            return chosen;
+        settings.fileName = *chosen;
     }
-    m_model.fileChosenForSave(*chosen);
-    return true;
 }
 
 QByteArray MainWindow::openedFilePage() const
@@ -157,18 +158,22 @@ QByteArray MainWindow::openedFilePage() const
     // page is then the stored body text, never the empty box.
     QString text = m_text->text();
     if (m_model.isFinishStep() && text.isEmpty())
-        text = m_model.store().stepText(BodyStep);
+        text = m_model.openedPageText();
     return verbatimPageBytes(text, m_model.pageEncoding());
 }
 
-void MainWindow::writeSavedPage(const QString &path, const QByteArray &page)
+bool MainWindow::writeSavedPage(const QString &path, const QByteArray &page)
 {
-    // A page that cannot be written is not reported in a message box; the
-    // old file, if any, is left whole.
-    if (writePageFile(path, page))
-        m_announcer->announce(QStringLiteral("Saved as ") + QDir::toNativeSeparators(path));
-    else
-        m_announcer->announce(QStringLiteral("Not saved: the file could not be written"));
+    // A page that cannot be written leaves the old file whole, and the
+    // window as it was: its caption, and the file the next Save writes to.
+    const WriteResult written = writePageFile(path, page);
+    if (!written) {
+        tellWriteFailure(notSavedMessage(path, written.reason), QStringLiteral("Not saved: ") + written.reason);
+        return false;
+    }
+    m_model.pageSaved(path);
+    m_announcer->announce(QStringLiteral("Saved as ") + QDir::toNativeSeparators(path));
+    return true;
 }
 
 }  // namespace tidewell

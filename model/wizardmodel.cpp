@@ -4,6 +4,10 @@
 #include "wizard/appinfo.h"
 #include "wizard/steps.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace tidewell {
 
 WizardModel::WizardModel(QString scratchFolder, QObject *parent)
@@ -25,6 +29,16 @@ QString WizardModel::windowCaption() const
     return titleAndVersion();
 }
 
+QString WizardModel::dialogFolder() const
+{
+    if (!m_currentFileName.isEmpty())
+        return QFileInfo(m_currentFileName).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 bool WizardModel::isBodyStep() const
 {
     return m_step == BodyStep;
@@ -44,7 +58,10 @@ void WizardModel::setCommands(const CommandStates &commands)
 StepEntered WizardModel::enter(int step, QString boxText)
 {
     m_step = step;
-    return StepEntered{step, std::move(boxText), false};
+    StepEntered entered;
+    entered.step = step;
+    entered.boxText = std::move(boxText);
+    return entered;
 }
 
 // --- Start, New and Open -----------------------------------------------------
@@ -53,6 +70,7 @@ void WizardModel::start()
 {
     m_openedFileCount = 0;
     m_saveCount = 0;
+    m_unsavedWork = false;
     m_caption = Caption::TitleOnly;
     m_step = FirstStep;
     setCommands(CommandStates{});
@@ -82,6 +100,7 @@ StepEntered WizardModel::newDocument()
     m_saveCount = 0;
     m_pageEncoding = TextEncoding();
     m_caption = Caption::NewDocument;
+    m_unsavedWork = false;
     const StepEntered entered = enter(FirstStep, QString());
     CommandStates c = m_commands;
     c.textLocked = false;
@@ -97,6 +116,7 @@ void WizardModel::fileOpened(const QString &path, const TextEncoding &encoding)
     m_currentFileName = path;
     m_pageEncoding = encoding;
     m_caption = Caption::FileName;
+    m_unsavedWork = false;
     ++m_openedFileCount;
     m_store.clear();
     m_step = BodyStep;
@@ -109,17 +129,35 @@ void WizardModel::fileOpened(const QString &path, const TextEncoding &encoding)
 
 // --- The step machine ----------------------------------------------------------
 
-bool WizardModel::storeStep(const QString &boxText)
+QString WizardModel::storeStep(const QString &boxText)
 {
     // The store ignores Step 6, which has no text of its own.
-    return m_store.store(m_step, boxText);
+    const WriteResult stored = m_store.store(m_step, boxText);
+    if (m_step < FirstStep || m_step > StoredStepCount)
+        return QString();
+    bool &told = m_storeProblemTold[size_t(m_step - 1)];
+    if (stored) {
+        told = false;  // a later failure is news again
+        m_reasonToldSinceLastStore.clear();
+        return QString();
+    }
+    if (told || stored.reason == m_reasonToldSinceLastStore)
+        return QString();
+    told = true;
+    m_reasonToldSinceLastStore = stored.reason;
+    return stored.reason;
+}
+
+void WizardModel::noteEdit()
+{
+    m_unsavedWork = true;
 }
 
 std::optional<StepEntered> WizardModel::next(const QString &boxText)
 {
     if (m_step < FirstStep || m_step >= FinishStep)
         return std::nullopt;
-    storeStep(boxText);
+    const QString storeProblem = storeStep(boxText);
     const int to = m_step + 1;
     CommandStates c = m_commands;
     StepEntered entered;
@@ -139,6 +177,7 @@ std::optional<StepEntered> WizardModel::next(const QString &boxText)
         if (to == BodyStep)
             c.print = true;
     }
+    entered.storeProblem = storeProblem;
     setCommands(c);
     return entered;
 }
@@ -158,9 +197,10 @@ std::optional<StepEntered> WizardModel::previous(const QString &boxText)
         c.previous = mode() == Mode::Wizard;
         c.textLocked = false;
     } else {
-        storeStep(boxText);
+        const QString storeProblem = storeStep(boxText);
         const int to = m_step - 1;
         entered = enter(to, m_store.stepText(to));
+        entered.storeProblem = storeProblem;
         c.previous = to != FirstStep;
         if (to == 4)
             c.print = false;
@@ -185,9 +225,9 @@ void WizardModel::finishFailed()
     setCommands(c);
 }
 
-void WizardModel::setPageText(int step, const QString &text)
+QString WizardModel::openedPageText() const
 {
-    m_store.setPageText(step, text);
+    return m_store.stepText(BodyStep);
 }
 
 bool WizardModel::countWizardSave()
@@ -197,10 +237,11 @@ bool WizardModel::countWizardSave()
     return m_saveCount < 2;
 }
 
-void WizardModel::fileChosenForSave(const QString &path)
+void WizardModel::pageSaved(const QString &path)
 {
     m_currentFileName = path;
     m_caption = Caption::FileName;
+    m_unsavedWork = false;
     emit changed();
 }
 

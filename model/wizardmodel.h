@@ -6,12 +6,14 @@
 // and forwards the user's input; it never reads the state back from what
 // it shows.
 
+#include "wizard/steps.h"
 #include "wizard/stepstore.h"
 #include "wizard/textencoding.h"
 
-#include <optional>
 #include <QObject>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace tidewell {
 
@@ -36,8 +38,11 @@ struct CommandStates
 struct StepEntered
 {
     int step = 0;
-    QString boxText;         // the text box's new text
+    QString boxText;             // the text box's new text
     bool focusOnFinish = false;  // Step 6: the focus goes to Finish
+    // Storing the step left failed, and the user has not been told of such
+    // a failure yet: the reason, to be said once. Empty otherwise.
+    QString storeProblem;
 };
 
 class WizardModel : public QObject
@@ -64,6 +69,12 @@ public:
     const CommandStates &commands() const { return m_commands; }
     // The window's caption: the title and version, and what the window holds.
     QString windowCaption() const;
+    // Whether the user has changed anything that is in no saved page: the
+    // program asks before closing then.
+    bool hasUnsavedWork() const { return m_unsavedWork; }
+    // The folder an Open or Save dialog starts in: the current file's
+    // folder, otherwise the user's Documents folder (or home).
+    QString dialogFolder() const;
 
     // --- Rules -------------------------------------------------------------
     // The markup tools and Print work on the body, in its own step only.
@@ -86,8 +97,15 @@ public:
 
     // --- The step machine ------------------------------------------------------
     // Stores the text of the step shown (Steps 1 to 5) into its step text,
-    // page text and step file; false when the file could not be written.
-    bool storeStep(const QString &boxText);
+    // page text and step file. A file that cannot be written is no loss:
+    // the texts stay in memory, which Finish and Save use. The result is the
+    // reason to tell the user, once: not again for the same step until its
+    // file could be written, nor for the same reason (a missing folder
+    // fails every step) until any store worked. Empty when there is
+    // nothing to tell.
+    QString storeStep(const QString &boxText);
+    // The user changed the text in the box.
+    void noteEdit();
     // Next and Previous: the step shown is stored (Previous from Step 6
     // has nothing to store) and the neighbouring step entered; nothing at
     // the end of the walk.
@@ -99,13 +117,15 @@ public:
     // can be tried again).
     void finishStarted();
     void finishFailed();
-    // The page texts as Finish reads them back from the step files.
-    void setPageText(int step, const QString &text);
+    // The body of an opened file as the user last left Step 5, which Finish
+    // shows and writes: what was typed, never read back from a step file.
+    QString openedPageText() const;
     // Save in wizard mode: counts the save; true when this Save asks for a
     // file name (the first Save of a page).
     bool countWizardSave();
-    // A Save dialog chose a file: Save writes there from now on.
-    void fileChosenForSave(const QString &path);
+    // The page was written to path: Save writes there from now on, the
+    // caption names it, and the work is saved.
+    void pageSaved(const QString &path);
 
 signals:
     // Anything the window shows changed: step, commands, caption.
@@ -125,6 +145,11 @@ private:
     TextEncoding m_pageEncoding;
     CommandStates m_commands;
     Caption m_caption = Caption::TitleOnly;
+    bool m_unsavedWork = false;
+    // Per step: a failure to store it has been told, and not yet mended;
+    // and the reason last told while no store has worked since.
+    std::array<bool, StoredStepCount> m_storeProblemTold{};
+    QString m_reasonToldSinceLastStore;
 };
 
 }  // namespace tidewell

@@ -1,25 +1,15 @@
 #include "output/pagefile.h"
 
-#include "wizard/atomicfile.h"
-
-#include <QFileInfo>
-
 namespace tidewell {
 
-bool writePageFile(const QString &path, const QByteArray &bytes)
+WriteResult writePageFile(const QString &path, const QByteArray &bytes)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo target(path);
-    if (target.exists()) {
-        // The atomic write renames a new file over the old one, which only
-        // needs a writable folder: the target's own state is checked here.
-        if (!target.isFile())
-            return false;
-        if (!target.permissions().testFlag(QFileDevice::WriteOwner))
-            return false;
-    }
-    return writeFileAtomically(path, bytes);
+    return writeWholeFile(path, bytes, WriteOptions{LinkPolicy::WriteTarget, false});
+}
+
+WriteResult writePreviewFile(const QString &path, const QByteArray &bytes)
+{
+    return writeWholeFile(path, bytes, WriteOptions{LinkPolicy::Refuse, true});
 }
 
 }  // namespace tidewell

@@ -1,9 +1,9 @@
 #pragma once
 // Reading a step scratch file back as the text that was stored in it.
 
-#include <optional>
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace tidewell {
 

@@ -6,9 +6,9 @@
 // tests give the window a scripted platform that fails on any prompt it was
 // not told about. A dialog the user cancels returns nothing.
 
-#include <optional>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -20,11 +20,12 @@ enum class MessageKind {
     Warning,          // OK; a warning sign
     ConfirmOrCancel,  // OK and Cancel; a stop sign: going on may lose work
     YesNoWarning,     // Yes and No; a warning sign
+    SaveDiscardCancel,  // Save, Discard and Cancel; a warning sign
 };
 
 // The button that closed a message box. Escape, or closing the box, gives
 // Cancel where the box has it and No where it has Yes and No.
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // A topic of the help file: the file and the topic's context number.
 struct HelpTopic

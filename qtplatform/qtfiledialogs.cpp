@@ -62,6 +62,13 @@ void prepareFileDialog(QFileDialog &dialog, const FileDialogSettings &settings,
     dialog.setDirectory(initialFolder(settings.folder, QDir::currentPath()));
     if (!settings.fileName.isEmpty())
         dialog.selectFile(settings.fileName);
+    // A screen reader says the dialog's description when it opens: which
+    // folder it shows, kept true as the user moves to another.
+    const auto describeFolder = [&dialog](const QString &folder) {
+        dialog.setAccessibleDescription(QStringLiteral("In the folder %1").arg(QDir::toNativeSeparators(folder)));
+    };
+    describeFolder(dialog.directory().absolutePath());
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, describeFolder);
 
     // The toolkit ties only the file name label to its field; a screen
     // reader names the two lists by their labels too.

@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 
-#include <functional>
 #include <QFileDialog>
+#include <functional>
 
 namespace tidewell {
 

@@ -5,8 +5,8 @@
 
 #include "platform/platform.h"
 
-#include <memory>
 #include <QPointer>
+#include <memory>
 
 class QPrinter;
 

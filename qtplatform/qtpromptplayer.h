@@ -10,9 +10,9 @@
 
 #include "platform/platform.h"
 
-#include <memory>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QMediaPlayer;
 class QAudioOutput;

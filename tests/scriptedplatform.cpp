@@ -27,6 +27,8 @@ QString describeKind(MessageKind kind)
         return QStringLiteral("OK or Cancel");
     case MessageKind::YesNoWarning:
         return QStringLiteral("Yes or No");
+    case MessageKind::SaveDiscardCancel:
+        return QStringLiteral("Save, Discard or Cancel");
     }
     return QString();
 }

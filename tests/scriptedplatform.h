@@ -7,10 +7,10 @@
 
 #include "platform/platform.h"
 
-#include <deque>
-#include <optional>
 #include <QList>
 #include <QStringList>
+#include <deque>
+#include <optional>
 
 namespace tidewell::testing {
 

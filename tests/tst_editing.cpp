@@ -271,9 +271,9 @@ void TestEditing::shortcutsWorkWithToolbarsHidden()
 
 void TestEditing::exitEndsAtOnce()
 {
+    // With nothing typed there is nothing to lose: no question.
     WindowFixture f;
     MainWindow &w = f.window();
-    f.type(QStringLiteral("never stored"));
     f.platform().player.log.clear();
     ctrl(&f.text(), Qt::Key_Q);
     QVERIFY(!w.isVisible());

@@ -139,6 +139,9 @@ void TestFileDialogs::qtSaveDialogSetUp()
     QCOMPARE(dialog.nameFilters(), QStringList({"HTML Files (*htm *.html)", "All Files (*)"}));
     QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("All Files (*)"));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    // The screen reader hears which folder it shows.
+    QCOMPARE(dialog.accessibleDescription(),
+             QStringLiteral("In the folder ") + QDir::toNativeSeparators(dialog.directory().absolutePath()));
 
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons);

@@ -100,8 +100,8 @@ class TestFinish : public QObject
 private slots:
     void finishWritesThePreviewAndOpensIt_data();
     void finishWritesThePreviewAndOpensIt();
-    void finishReadsTheStepFiles();
-    void finishWithAMissingStepFile();
+    void finishUsesWhatWasTypedNotTheStepFiles_data();
+    void finishUsesWhatWasTypedNotTheStepFiles();
     void finishWhenThePreviewCannotBeWritten();
     void finishWhenTheLaunchFails();
     void openedFileFinishShowsAndPreviewsTheBody();
@@ -156,66 +156,58 @@ void TestFinish::finishWritesThePreviewAndOpensIt()
     VERIFY_SCRIPT(f);
 }
 
-void TestFinish::finishReadsTheStepFiles()
+void TestFinish::finishUsesWhatWasTypedNotTheStepFiles_data()
 {
-    // Finish takes the texts from the step files, as they stand now.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("step files written over by another") << "other text";
+    QTest::newRow("a step file gone") << "removed";
+}
+
+void TestFinish::finishUsesWhatWasTypedNotTheStepFiles()
+{
+    // The page is made of what the user typed. A step file may be older
+    // than the text (its store failed) or another program's: it is never
+    // read back into the page.
+    QFETCH(QString, change);
     WindowFixture f;
     MainWindow &w = f.window();
     typeAllSteps(f, Steps{"k", "d", "s.css", "Typed title", "body"});
-    WindowFixture::writeFile(w.model().store().stepFilePath(4), QByteArray("Line one\r\nLine two\r\n"));
-    WindowFixture::writeFile(w.model().store().stepFilePath(5), QByteArray("a\nb\r\n\r\n"));
+    if (change == QLatin1String("removed")) {
+        QVERIFY(QFile::remove(w.model().store().stepFilePath(3)));
+    } else {
+        WindowFixture::writeFile(w.model().store().stepFilePath(4), QByteArray("Line one\r\nLine two\r\n"));
+        WindowFixture::writeFile(w.model().store().stepFilePath(5), QByteArray("a\nb\r\n\r\n"));
+    }
     f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
-    f.button("cmdFinish")->click();
-    QCOMPARE(w.model().store().pageText(4), QStringLiteral("Line one\r\nLine two"));
-    QCOMPARE(w.model().store().pageText(5), QStringLiteral("a\nb\r\n"));
+    f.pressAlt(Qt::Key_S);
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()),
-             assembledPageBytes({"k", "d", "s.css", "Line one\r\nLine two", "a\nb\r\n"}));
-    VERIFY_SCRIPT(f);
-}
-
-void TestFinish::finishWithAMissingStepFile()
-{
-    WindowFixture f;
-    MainWindow &w = f.window();
-    typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
-    const QByteArray step3 = WindowFixture::readFile(w.model().store().stepFilePath(3));
-    QVERIFY(QFile::remove(w.model().store().stepFilePath(3)));
-
-    // No preview notice: only the browser-failure message, without icon.
-    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
-    f.pressAlt(Qt::Key_S);
-    QVERIFY(f.platform().launchedUrls.isEmpty());
-    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), QByteArray("<missing>"));
-    QVERIFY(f.button("cmdFinish")->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
-    QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(f.text().text().isEmpty());
-    QCOMPARE(w.model().store().pageText(1), QStringLiteral("k"));
-    VERIFY_SCRIPT(f);
-
-    // With the file back, Finish again gives the whole page, nothing twice.
-    WindowFixture::writeFile(w.model().store().stepFilePath(3), step3);
-    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
-    f.pressAlt(Qt::Key_S);
-    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "d", "s", "t", "b"}));
-    QVERIFY(f.text().text().isEmpty());
+             assembledPageBytes({"k", "d", "s.css", "Typed title", "body"}));
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
-    VERIFY_SCRIPT(f);
+    QVERIFY(f.text().text().isEmpty());
 }
 
 void TestFinish::finishWhenThePreviewCannotBeWritten()
 {
+    // Said as it is, with its reason: no word of a browser that failed.
     WindowFixture f;
     MainWindow &w = f.window();
-    typeAllSteps(f, Steps{});
+    typeAllSteps(f, Steps{"k", "", "", "T", ""});
     QVERIFY(QDir().mkpath(w.previewPagePath()));  // a folder where the page goes
-    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.platform().expectMessage(previewNotWrittenMessage(w.previewPagePath(), QStringLiteral("it is a folder, not a file")),
+                               MessageKind::Warning, Answer::Ok);
     f.run(Command::Finish);
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Preview page not written: it is a folder, not a file"));
     QVERIFY(QFileInfo(w.previewPagePath()).isDir());
     QVERIFY(f.platform().launchedUrls.isEmpty());
     QVERIFY(f.button("cmdFinish")->isEnabled());
     QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
-    VERIFY_SCRIPT(f);
+
+    // Once the way is clear, Finish again writes and opens the page.
+    QVERIFY(QDir(w.previewPagePath()).removeRecursively());
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
+    f.run(Command::Finish);
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "", "", "T", ""}));
+    QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
 }
 
 void TestFinish::finishWhenTheLaunchFails()
@@ -260,15 +252,14 @@ void TestFinish::openedFileFinishShowsAndPreviewsTheBody()
     pressCtrlS(f);
     QCOMPARE(WindowFixture::readFile(path), verbatimPageBytes(body));
 
-    // A missing step file: the message, the box untouched by halves.
+    // The page is what was typed, even with its step file gone.
     f.run(Command::Previous);
     f.run(Command::Next);
     QVERIFY(QFile::remove(w.model().store().stepFilePath(5)));
-    const QString shown = f.text().text();
-    f.platform().expectMessage(browserFailureMessage(), MessageKind::Notice, Answer::Ok);
+    f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
     f.run(Command::Finish);
-    QCOMPARE(f.text().text(), shown);
-    QVERIFY(f.button("cmdFinish")->isEnabled());
+    QCOMPARE(f.text().text(), body);
+    QCOMPARE(WindowFixture::readFile(w.previewPagePath()), verbatimPageBytes(body));
     QVERIFY(!QApplication::overrideCursor());
     VERIFY_SCRIPT(f);
 }

@@ -3,7 +3,6 @@
 
 #include "dialogs/fontdialog.h"
 
-#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 using namespace tidewell;
 

@@ -112,7 +112,8 @@ void TestHelp::contentsCallsTheViewerEvenWithoutHelpFile()
     // The viewer, not the program, reports a missing file.
     WindowFixture f;
     QTemporaryDir noData;
-    MainWindowPaths paths{f.scratchFolder(), noData.path()};
+    MainWindowPaths paths = f.paths();
+    paths.dataFolder = noData.path();
     MainWindow second(f.platform(), paths);
     second.action(Command::HelpContents)->trigger();
     QCOMPARE(f.platform().helpShown.size(), 1);

@@ -133,6 +133,7 @@ void TestOpen::openLoadsTheWholeFile()
     f.platform().player.log.clear();
     QSignalSpy said(&f.announcer(), &Announcer::announced);
 
+    const QString startFolder = w.model().dialogFolder();  // no file chosen yet: Documents
     const QString path = openFile(f, QStringLiteral("page.html"), bytes);
 
     QCOMPARE(f.text().text(), text);
@@ -156,7 +157,7 @@ void TestOpen::openLoadsTheWholeFile()
     QCOMPARE(r.title, QStringLiteral("Open"));
     QCOMPARE(r.filter, QStringLiteral("HTML Files (*.htm; *.html)|*.htm; *.html|Text files (*.txt)|*.txt|All Files (*.*)|*.*"));
     QCOMPARE(r.filterIndex, 1);
-    QVERIFY(r.folder.isEmpty());  // the current folder
+    QCOMPARE(r.folder, startFolder);
     QCOMPARE(r.help, std::optional<HelpTopic>(HelpTopic{w.helpFilePath(), 4}));
 
     // The loaded text is no edit: Undo leaves it.

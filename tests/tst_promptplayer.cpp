@@ -5,11 +5,11 @@
 #include "qtplatform/qtpromptplayer.h"
 #include "wizard/programfolders.h"
 
-#include <memory>
 #include <QDir>
 #include <QMediaPlayer>
 #include <QtTest>
 #include <QUrl>
+#include <memory>
 
 using namespace tidewell;
 

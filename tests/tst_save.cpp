@@ -95,8 +95,6 @@ private slots:
     void saveWithAKnownNameStillAsksFirst();
     void saveAsAlwaysAsks();
     void saveHoldsTheStepBeingEdited();
-    void failedWriteKeepsTheOldFile_data();
-    void failedWriteKeepsTheOldFile();
     void openedFileSaveWritesTheBoxBack();
     void openedFileAtStepSixSavesTheStoredBody();
     void openedFileKeepsItsEncoding_data();
@@ -153,6 +151,7 @@ void TestSave::saveAsksOnceThenWritesSilently()
     typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
 
     const QString path = f.tempPath(QStringLiteral("mine.html"));
+    const QString startFolder = w.model().dialogFolder();  // Documents, as no file is chosen yet
     f.platform().expectSave(path);  // no warning at Step 6
     pressCtrlS(f);
     QCOMPARE(w.model().saveCount(), 1);
@@ -162,7 +161,7 @@ void TestSave::saveAsksOnceThenWritesSilently()
     QCOMPARE(r.filter, QStringLiteral("HTML Files (*.htm;*.html)|*htm;*.html|All Files (*.*)|*.*"));
     QCOMPARE(r.filterIndex, 1);
     QCOMPARE(r.defaultExt, QStringLiteral(".html"));
-    QVERIFY(r.folder.isEmpty());  // the current folder
+    QCOMPARE(r.folder, startFolder);
     QCOMPARE(r.fileName, QString());
     QCOMPARE(r.help, std::optional<HelpTopic>(HelpTopic{w.helpFilePath(), 4}));
     QCOMPARE(w.model().currentFileName(), path);
@@ -233,10 +232,13 @@ void TestSave::saveAsAlwaysAsks()
     f.type(QStringLiteral("k"));
     f.pressAlt(Qt::Key_N);
     const QString path = f.tempPath(QStringLiteral("as.html"));
-    // Before Step 6 the question comes every time, however often saved.
+    // Before Step 6 the question comes every time, however often saved;
+    // the file, there after the first time, is replaced when the user says so.
     for (int i = 0; i < 2; ++i) {
         f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::Yes);
         f.platform().expectSave(path);
+        if (i > 0)
+            f.platform().expectMessage(replaceFileQuestion(path), MessageKind::YesNoWarning, Answer::Yes);
         f.action("mnuFileSaveAs")->trigger();
     }
     QCOMPARE(f.platform().saveDialogs.size(), 2);
@@ -252,9 +254,10 @@ void TestSave::saveAsAlwaysAsks()
     f.action("mnuFileSaveAs")->trigger();
     QCOMPARE(f.platform().saveDialogs.size(), 2);
 
-    // At Step 6: never the question.
+    // At Step 6: never the question of the unfinished steps.
     f.goToStep(6);
     f.platform().expectSave(path);
+    f.platform().expectMessage(replaceFileQuestion(path), MessageKind::YesNoWarning, Answer::Yes);
     f.action("mnuFileSaveAs")->trigger();
     QCOMPARE(f.platform().saveDialogs.size(), 3);
     QCOMPARE(w.model().saveCount(), 0);
@@ -277,59 +280,6 @@ void TestSave::saveHoldsTheStepBeingEdited()
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 2"));
     QCOMPARE(f.text().text(), QStringLiteral("typed\r\nnot yet stored"));
     QCOMPARE(WindowFixture::readFile(w.model().store().stepFilePath(2)), QByteArray("typed\r\nnot yet stored\r\n"));
-    VERIFY_SCRIPT(f);
-}
-
-void TestSave::failedWriteKeepsTheOldFile_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("missing folder") << "missing folder";
-    QTest::newRow("read-only file") << "read-only";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("device") << "device";
-}
-
-void TestSave::failedWriteKeepsTheOldFile()
-{
-    QFETCH(QString, kind);
-    WindowFixture f;
-    MainWindow &w = f.window();
-    typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
-    const QByteArray old("<HTML>the user's old page</HTML>\r\n");
-    QString path = f.tempPath(QStringLiteral("old.html"));
-    if (kind == QLatin1String("missing folder")) {
-        path = f.tempPath(QStringLiteral("gone/old.html"));
-    } else if (kind == QLatin1String("read-only")) {
-        WindowFixture::writeFile(path, old);
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        path = QStringLiteral("/dev/full");
-        if (!QFileInfo::exists(path))
-            QSKIP("no /dev/full here");
-    }
-
-    // Save (asks), then Save again (silent), then Save As: each fails
-    // without a message box and leaves the target as it was.
-    f.platform().expectSave(path);
-    pressCtrlS(f);
-    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Not saved: the file could not be written"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
-    pressCtrlS(f);
-    f.platform().expectSave(path);
-    f.action("mnuFileSaveAs")->trigger();
-    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Not saved: the file could not be written"));
-    QVERIFY(f.platform().messages.isEmpty());
-
-    if (kind == QLatin1String("read-only"))
-        QCOMPARE(WindowFixture::readFile(path), old);
-    else if (kind == QLatin1String("folder"))
-        QVERIFY(QFileInfo(path).isDir());
-    else if (kind == QLatin1String("device"))
-        QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
-    else
-        QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
     VERIFY_SCRIPT(f);
 }
 

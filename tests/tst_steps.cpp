@@ -2,6 +2,7 @@
 // enables, what the steps store on disk, the prompts and what the screen
 // reader is told.
 
+#include "output/messages.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "widgets/commandbutton.h"
@@ -47,7 +48,7 @@ private slots:
     void leavingStepThreeBackwardsStoresIt();
     void freshStartIgnoresOldScratchFiles();
     void promptsFollowTheSteps();
-    void missingScratchFolderIsSilent();
+    void aStepThatCannotBeKeptOnDiskIsToldOnce();
     void stepChangesAreAnnounced();
 };
 
@@ -206,7 +207,7 @@ void TestSteps::freshStartIgnoresOldScratchFiles()
         WindowFixture f;
         WindowFixture::writeFile(f.window().model().store().stepFilePath(1), "old keywords\r\n");
         // A new window over a folder with old files starts empty at Step 1.
-        MainWindowPaths paths{f.scratchFolder(), QString()};
+        MainWindowPaths paths = f.paths();
         MainWindow second(f.platform(), paths);
         QCOMPARE(second.findChild<QLabel *>(QStringLiteral("lblStep"))->text(), QStringLiteral("Step 1"));
         QVERIFY(second.findChild<TextBox *>(QStringLiteral("Text1"))->text().isEmpty());
@@ -230,20 +231,28 @@ void TestSteps::promptsFollowTheSteps()
                           "close", "open " + w.promptPath(3), "play"}));
 }
 
-void TestSteps::missingScratchFolderIsSilent()
+void TestSteps::aStepThatCannotBeKeptOnDiskIsToldOnce()
 {
+    // The step folder is gone: the first step change says so, with the
+    // reason, once; the steps live on in memory and the page is made of
+    // them.
     WindowFixture f(false);
     MainWindow &w = f.window();
-    QVERIFY(!QFileInfo::exists(f.scratchFolder()));
+    QVERIFY(!QFileInfo::exists(f.stepFolder()));
+    QSignalSpy said(&f.announcer(), &Announcer::announced);
     f.type(QStringLiteral("kw"));
+    f.platform().expectMessage(stepNotStoredMessage(QStringLiteral("the folder does not exist")),
+                               MessageKind::Warning, Answer::Ok);
     for (int s = 1; s <= 5; ++s)
         f.run(Command::Next);
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
     QCOMPARE(w.model().store().stepText(1), QStringLiteral("kw"));
+    QVERIFY(said.first().first().toString().startsWith(
+        QStringLiteral("Not kept on disk: the folder does not exist. Step 2. ")));
+    QVERIFY(said.last().first().toString().startsWith(QStringLiteral("Step 6. ")));
     f.run(Command::Previous);
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 5"));
-    QVERIFY(f.platform().messages.isEmpty());
-    VERIFY_SCRIPT(f);
+    QCOMPARE(f.platform().messages.size(), 1);
 }
 
 void TestSteps::stepChangesAreAnnounced()

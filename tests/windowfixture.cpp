@@ -26,13 +26,18 @@ void fixtureFailure(const QString &what)
 
 WindowFixture::WindowFixture(bool withScratchFolder)
 {
-    m_scratch = m_dir.filePath(QStringLiteral("scratch"));
-    if (withScratchFolder)
-        prepareScratchFolderAt(m_scratch, programDataFolder());
-    MainWindowPaths paths;
-    paths.scratchFolder = m_scratch;
-    paths.dataFolder = programDataFolder();
-    m_window = std::make_unique<MainWindow>(m_platform, paths);
+    m_paths.dataFolder = programDataFolder();
+    if (withScratchFolder) {
+        m_session = std::make_unique<ScratchSession>(m_dir.filePath(QStringLiteral("scratch")), m_paths.dataFolder);
+        if (!m_session->warning().isEmpty())
+            fixtureFailure(m_session->warning());
+        m_paths.stepFolder = m_session->stepFolder();
+        m_paths.promptFolder = m_session->promptFolder();
+    } else {
+        m_paths.stepFolder = m_dir.filePath(QStringLiteral("missing/steps"));
+        m_paths.promptFolder = m_dir.filePath(QStringLiteral("missing/audio"));
+    }
+    m_window = std::make_unique<MainWindow>(m_platform, m_paths);
     m_text = m_window->findChild<TextBox *>(QStringLiteral("Text1"));
     if (!m_text)
         fixtureFailure(QStringLiteral("the window has no text box Text1"));
@@ -47,7 +52,8 @@ WindowFixture::WindowFixture(bool withScratchFolder)
 WindowFixture::~WindowFixture()
 {
     // A test that failed already says why; a second complaint would only
-    // hide the first.
+    // hide the first. (The window is destroyed, not closed, so work left
+    // unsaved is not asked about; its scratch session goes after it.)
     QString why;
     if (m_checkScript && !QTest::currentTestFailed() && !scriptWasFollowed(&why))
         fixtureFailure(QStringLiteral("the platform's script was not followed: ") + why);
@@ -151,6 +157,23 @@ QString WindowFixture::openNewFile(const QString &name, const QByteArray &bytes)
     writeFile(path, bytes);
     openFile(path);
     return path;
+}
+
+void WindowFixture::typeAllSteps(const QStringList &texts)
+{
+    for (int step = 1; step <= 5; ++step) {
+        m_text->setFocus();
+        type(texts.value(step - 1));
+        pressAlt(Qt::Key_N);
+    }
+    if (model().step() != 6)
+        fixtureFailure(QStringLiteral("typing the steps did not end in Step 6"));
+}
+
+void WindowFixture::press(const QKeySequence &keys)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keySequence(target, keys);
 }
 
 QByteArray WindowFixture::readFile(const QString &path)

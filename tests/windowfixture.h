@@ -9,9 +9,10 @@
 #include "tests/scriptedplatform.h"
 #include "widgets/commandbutton.h"
 #include "widgets/textbox.h"
+#include "wizard/scratchsession.h"
 
-#include <memory>
 #include <QTemporaryDir>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -26,7 +27,8 @@ namespace tidewell::testing {
 class WindowFixture
 {
 public:
-    // withScratchFolder: prepare the scratch folder (with the prompts).
+    // withScratchFolder: start a scratch session (with the prompts);
+    // without, the window's step folder does not exist.
     explicit WindowFixture(bool withScratchFolder = true);
     ~WindowFixture();
     WindowFixture(const WindowFixture &) = delete;
@@ -37,7 +39,11 @@ public:
     const WizardModel &model() const { return m_window->model(); }
     TextBox &text() { return *m_text; }
     Announcer &announcer();
-    QString scratchFolder() const { return m_scratch; }
+    // The folder of the window's step files and preview page, and of its
+    // prompts.
+    QString stepFolder() const { return m_paths.stepFolder; }
+    QString promptFolder() const { return m_paths.promptFolder; }
+    const MainWindowPaths &paths() const { return m_paths; }
     QString tempPath(const QString &name) const;
 
     // The window's controls and actions by their objectNames; a missing
@@ -56,6 +62,12 @@ public:
     void pressAlt(Qt::Key key);
     // Moves to a step by pressing Next (from an earlier step), typing nothing.
     void goToStep(int step);
+    // Types each text into its step, 1 to 5, going on with Alt+N: ends in
+    // Step 6. A "\n" is a press of Return.
+    void typeAllSteps(const QStringList &texts);
+    // Presses keys in the focused widget (the window when none has the
+    // focus), as the user does.
+    void press(const QKeySequence &keys);
 
     // Opens a file through Open as the user does: the question (worded by
     // the save counter) answered OK, the file chosen in the Open dialog.
@@ -75,7 +87,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_scratch;
+    std::unique_ptr<ScratchSession> m_session;
+    MainWindowPaths m_paths;
     ScriptedPlatform m_platform;
     std::unique_ptr<MainWindow> m_window;
     TextBox *m_text = nullptr;

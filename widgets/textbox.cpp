@@ -3,11 +3,11 @@
 #include "widgets/textboxblocks.h"
 #include "wizard/linebreaks.h"
 
-#include <cstring>
 #include <QAccessible>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstring>
 
 namespace tidewell {
 

@@ -14,12 +14,12 @@
 
 #include "documents/singlestepundo.h"
 
-#include <memory>
-#include <optional>
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <memory>
+#include <optional>
 
 class QAction;
 
@@ -77,6 +77,11 @@ public:
         QAction *selectAll = nullptr;
     };
     void setEditCommands(const EditCommands &commands) { m_commands = commands; }
+
+signals:
+    // The text changed by anything but setText(): typing, a paste, a drop,
+    // a command's replacement of the selection, an undo.
+    void edited();
 
 protected:
     bool event(QEvent *e) override;

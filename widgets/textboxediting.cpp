@@ -154,6 +154,8 @@ void TextBox::onContentsChange(int position, int charsRemoved, int charsAdded)
         removed -= over;
         added -= over;
     }
+    if (removed > 0 || added > 0)
+        emit edited();
     // A drop reports its two places as one change; insertFromMimeData()
     // has settled the place that got new text.
     if (!m_dropping)

@@ -1,6 +1,5 @@
 #include "wizard/stepstore.h"
 
-#include "wizard/atomicfile.h"
 #include "wizard/steps.h"
 
 #include <QDir>
@@ -19,6 +18,9 @@ StepStore::StepStore(QString scratchFolder)
 
 QString StepStore::stepFilePath(int step) const
 {
+    // Without a folder there is no file: the texts live in memory only.
+    if (m_folder.isEmpty())
+        return QString();
     return QDir(m_folder).filePath(QStringLiteral("step%1.txt").arg(step));
 }
 
@@ -38,13 +40,13 @@ void StepStore::setPageText(int step, const QString &text)
         m_pageTexts[step - 1] = text;
 }
 
-bool StepStore::store(int step, const QString &text)
+WriteResult StepStore::store(int step, const QString &text)
 {
     if (!isStored(step))
-        return true;
+        return WriteResult{};
     m_stepTexts[step - 1] = text;
     m_pageTexts[step - 1] = m_stepTexts[step - 1];
-    return writeFileAtomically(stepFilePath(step), stepFileContent(text));
+    return writeWholeFile(stepFilePath(step), stepFileContent(text), WriteOptions{LinkPolicy::Refuse, true});
 }
 
 void StepStore::clear()

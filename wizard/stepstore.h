@@ -1,8 +1,10 @@
 #pragma once
 // The step store: each step's text twice in memory and once on disk.
 
-#include <array>
+#include "wizard/safewrite.h"
+
 #include <QString>
+#include <array>
 
 namespace tidewell {
 
@@ -10,6 +12,7 @@ class StepStore
 {
 public:
     // scratchFolder holds step1.txt .. step5.txt; it is not created here.
+    // Without a folder (empty) the texts live in memory only.
     explicit StepStore(QString scratchFolder);
 
     const QString &scratchFolder() const { return m_folder; }
@@ -23,10 +26,11 @@ public:
     void setPageText(int step, const QString &text);
 
     // Stores the text of a step: step text and page text take it, then the
-    // scratch file is replaced by the text followed by CR LF. Steps other
-    // than 1..5 change nothing. Returns false when the file could not be
-    // written; the texts in memory hold the new value all the same.
-    bool store(int step, const QString &text);
+    // scratch file is replaced by the text followed by CR LF (a private
+    // file, never written through a link). Steps other than 1..5 change
+    // nothing. When the file cannot be written the result says why; the
+    // texts in memory hold the new value all the same.
+    WriteResult store(int step, const QString &text);
 
     // Empties all ten texts; the files are not touched.
     void clear();

@@ -5,9 +5,9 @@
 #include "markup/messages.h"
 #include "markup/tagcommands.h"
 
-#include <limits>
 #include <QSet>
 #include <QtTest>
+#include <limits>
 
 using namespace tidewell;
 

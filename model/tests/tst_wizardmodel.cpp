@@ -4,8 +4,11 @@
 #include "model/wizardmodel.h"
 #include "wizard/steps.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +71,9 @@ private slots:
     void saveCounterAsksForANameOnlyFirst();
     void captionFollowsWhatTheWindowHolds();
     void finishCanBePressedAgainAfterAFailure();
+    void unsavedWorkFollowsEditsAndSaves();
+    void aStoreThatFailsIsToldOnce();
+    void dialogsStartInTheCurrentFilesFolder();
 };
 
 void TestWizardModel::startState()
@@ -196,7 +202,7 @@ void TestWizardModel::newDocumentStartsAfresh()
 {
     Fixture f;
     f.walkTo(4);
-    f.model.fileChosenForSave(QStringLiteral("/pages/saved.html"));
+    f.model.pageSaved(QStringLiteral("/pages/saved.html"));
     f.model.countWizardSave();
     f.model.prepareForNew();
     const StepEntered entered = f.model.newDocument();
@@ -216,7 +222,7 @@ void TestWizardModel::saveCounterAsksForANameOnlyFirst()
     Fixture f;
     QVERIFY(f.model.countWizardSave());  // no name yet: asks
     QCOMPARE(f.model.saveCount(), 1);
-    f.model.fileChosenForSave(QStringLiteral("/pages/p.html"));
+    f.model.pageSaved(QStringLiteral("/pages/p.html"));
     QVERIFY(!f.model.countWizardSave());
     QVERIFY(!f.model.countWizardSave());
     QCOMPARE(f.model.saveCount(), 3);
@@ -225,7 +231,7 @@ void TestWizardModel::saveCounterAsksForANameOnlyFirst()
 void TestWizardModel::captionFollowsWhatTheWindowHolds()
 {
     Fixture f;
-    f.model.fileChosenForSave(QStringLiteral("/pages/p.html"));
+    f.model.pageSaved(QStringLiteral("/pages/p.html"));
     QCOMPARE(f.model.windowCaption(), QStringLiteral("Tidewell 2.0 - /pages/p.html"));
     f.model.fileOpened(QStringLiteral("/pages/o.html"), TextEncoding());
     QCOMPARE(f.model.windowCaption(), QStringLiteral("Tidewell 2.0 - /pages/o.html"));
@@ -241,6 +247,54 @@ void TestWizardModel::finishCanBePressedAgainAfterAFailure()
     QVERIFY(!f.model.commands().finish);
     f.model.finishFailed();
     QVERIFY(f.model.commands().finish);
+}
+
+void TestWizardModel::unsavedWorkFollowsEditsAndSaves()
+{
+    Fixture f;
+    QVERIFY(!f.model.hasUnsavedWork());
+    f.model.noteEdit();
+    QVERIFY(f.model.hasUnsavedWork());
+    // Walking the steps keeps the work unsaved; a saved page saves it.
+    f.walkTo(4);
+    QVERIFY(f.model.hasUnsavedWork());
+    f.model.pageSaved(QStringLiteral("/pages/p.html"));
+    QVERIFY(!f.model.hasUnsavedWork());
+    f.model.noteEdit();
+    // New and Open start afresh: nothing typed yet.
+    f.model.newDocument();
+    QVERIFY(!f.model.hasUnsavedWork());
+    f.model.noteEdit();
+    f.model.fileOpened(QStringLiteral("/pages/o.html"), TextEncoding());
+    QVERIFY(!f.model.hasUnsavedWork());
+}
+
+void TestWizardModel::aStoreThatFailsIsToldOnce()
+{
+    // The step folder is gone: the first failure is told with its reason,
+    // the same failure of the next steps is not told again; once a store
+    // works, a new failure is told again.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("steps"));
+    WizardModel model(folder);
+    model.start();
+    QCOMPARE(model.next(QStringLiteral("k"))->storeProblem, QStringLiteral("the folder does not exist"));
+    QVERIFY(model.next(QStringLiteral("d"))->storeProblem.isEmpty());
+    QVERIFY(model.previous(QStringLiteral("s"))->storeProblem.isEmpty());
+    QCOMPARE(model.store().stepText(2), QStringLiteral("d"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(model.next(QStringLiteral("d"))->storeProblem.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(model.next(QStringLiteral("s"))->storeProblem, QStringLiteral("the folder does not exist"));
+}
+
+void TestWizardModel::dialogsStartInTheCurrentFilesFolder()
+{
+    Fixture f;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(f.model.dialogFolder(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    f.model.pageSaved(f.dir.filePath(QStringLiteral("site/page.html")));
+    QCOMPARE(f.model.dialogFolder(), f.dir.filePath(QStringLiteral("site")));
 }
 
 QTEST_GUILESS_MAIN(TestWizardModel)

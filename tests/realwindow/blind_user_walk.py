@@ -21,7 +21,7 @@ import sys
 import pyatspi
 
 from rwsupport import (ARTEFACTS, Checks, Program, as_path, browser_requests, description, descendants,
-                       has_state, name, role, scratch_folder, text_of, type_text, wait_for)
+                       has_state, name, role, session_folder, text_of, type_text, wait_for)
 from screenreader import EventRecorder, Orca, Transcript, run_with_transcript
 
 # Key handling and speech are slower with Orca running: Qt waits for the
@@ -249,7 +249,7 @@ def scenario(checks, walk):
         walk.keys("Enter on the notice", "Return")
         walk.heard("Preview page written and opened in your browser", "Finish")
         requests = wait_for(browser_requests, TIMEOUT, "the default browser to be started")
-        preview = os.path.join(scratch_folder(), "page1.html")
+        preview = os.path.join(session_folder(), "page1.html")
         checks.require([os.path.realpath(as_path(r)) for r in requests] == [os.path.realpath(preview)],
                        "the default browser is handed the preview page, once", f"it got {requests}")
         # The body keeps its line breaks.
@@ -266,6 +266,13 @@ def scenario(checks, walk):
         program.open_menu("alt+f", "Save As...", press_with=lambda keys: walk.keys(keys, keys))
         walk.keys("A", "a")
         walk.open_window(pyatspi.ROLE_DIALOG, "Save", "the Save dialog")
+        # No file was chosen yet: the dialog starts in Documents (here, a
+        # fresh home, the home itself), and says so.
+        documents = os.path.join(home, "Documents")
+        start = documents if os.path.isdir(documents) else home
+        walk.orca.wait_for_phrase(lambda phrase: f"In the folder {start}" in phrase, walk.commands[-1][2],
+                                  TIMEOUT, "Orca to say which folder the Save dialog shows")
+        checks.check(True, f"Orca says which folder the Save dialog shows: {start}")
         asked = [e for e in walk.events.since(walk.commands[-1][1])
                  if e.role == pyatspi.ROLE_ALERT and e.type == "object:state-changed:showing"]
         checks.check(not asked, "Save As in Step 6 asks no question before its dialog")

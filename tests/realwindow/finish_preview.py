@@ -1,18 +1,16 @@
 """A whole page made with the keyboard alone, in the real window: type a
 text in each of Steps 1 to 5, Alt+N after each, Alt+S in Step 6, Enter on
 the preview notice; the default browser (the session's stand-in) must be
-handed page1.html of the scratch folder, and the page must hold what was
+handed page1.html of the program's own scratch folder, and the page must hold what was
 typed, each text in its place."""
 
 import os
-import subprocess
 import sys
 
 import pyatspi
 
-from rwsupport import (Checks, Failure, Program, as_path, browser_requests, descendants,
-                       description, has_state, name, press_keys, role, scratch_folder, text_of, type_text,
-                       wait_for)
+from rwsupport import (Checks, Program, as_path, browser_requests, descendants, has_state, message_text,
+                       name, press_keys, session_folder, text_of, type_text, wait_for)
 
 TYPED = {
     1: "tide pools, rock pools, seashore",
@@ -24,36 +22,6 @@ TYPED = {
 
 NOTICE = ("Please be patient while your page \r\nloads in your default web browser."
           "\r\nClick OK to continue now.")
-
-
-def notice_text(window):
-    """The text a message box shows (its label), or its description."""
-    for obj in descendants(window):
-        if role(obj) == pyatspi.ROLE_LABEL and name(obj).startswith("Please be patient"):
-            return name(obj)
-    return description(window)
-
-
-def preview_notice(program):
-    """The open message box that shows the preview notice, if any."""
-    for window in program.fresh():
-        if window is not None and role(window) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) \
-                and notice_text(window).startswith("Please be patient while your page"):
-            return window
-    return None
-
-
-def give_main_window_the_keyboard(program):
-    """Does what a window manager does when a message box closes: gives its
-    owner, the main window, the keyboard again. (The session has no window
-    manager; the program only activates its window once, at start.)"""
-    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible",
-                            "--pid", str(program.process.pid), "--name", "^Tidewell 2[.]0$"],
-                           capture_output=True, text=True, timeout=20)
-    windows = found.stdout.split()
-    if not windows:
-        raise Failure("the main window is not on the X server")
-    subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True, timeout=20)
 
 
 def scenario(checks):
@@ -83,9 +51,10 @@ def scenario(checks):
         checks.check(has_state(focus, pyatspi.STATE_ENABLED), "Step 6: Finish has the focus and can be pressed")
 
         press_keys("alt+s")
-        notice = wait_for(lambda: preview_notice(program), 20, "the preview notice to open")
-        checks.check(notice_text(notice) == NOTICE, "Alt+S shows the preview notice, word for word",
-                     f"it reads {notice_text(notice)!r}")
+        notice = wait_for(lambda: program.message_box("Please be patient while your page"), 20,
+                          "the preview notice to open")
+        checks.check(message_text(notice) == NOTICE, "Alt+S shows the preview notice, word for word",
+                     f"it reads {message_text(notice)!r}")
         checks.check(name(notice) == "Tidewell 2.0", "the notice is titled 'Tidewell 2.0'",
                      f"it is titled {name(notice)!r}")
         checks.check(not browser_requests(), "the browser is not started before the notice is answered",
@@ -94,14 +63,15 @@ def scenario(checks):
         wait_for(lambda: any(has_state(o, pyatspi.STATE_FOCUSED) for o in descendants(notice)),
                  10, "the notice to have the keyboard")
         press_keys("Return")
-        wait_for(lambda: preview_notice(program) is None, 15, "Enter to close the preview notice")
+        wait_for(lambda: program.message_box("Please be patient while your page") is None, 15,
+                 "Enter to close the preview notice")
         checks.check(True, "Enter closes the preview notice")
 
         requests = wait_for(browser_requests, 20, "the default browser to be started")
-        page_path = os.path.join(scratch_folder(), "page1.html")
+        page_path = os.path.join(session_folder(), "page1.html")
         opened = [os.path.realpath(as_path(r)) for r in requests]
         checks.require(opened == [os.path.realpath(page_path)],
-                       "the default browser is handed page1.html of the scratch folder, once",
+                       "the default browser is handed page1.html of the program's scratch folder, once",
                        f"it was handed {requests}; expected {page_path}")
 
         with open(page_path, "rb") as page_file:
@@ -126,7 +96,7 @@ def scenario(checks):
         finish = program.button("Finish Process")
         checks.check(not has_state(finish, pyatspi.STATE_ENABLED),
                      "after Finish the Finish button is disabled")
-        give_main_window_the_keyboard(program)
+        program.take_keyboard()
         program.wait_for_focus_on("Previous Step")
         checks.check(True, "after Finish the focus is on Previous")
     finally:

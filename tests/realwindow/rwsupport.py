@@ -125,6 +125,25 @@ def scratch_folder():
     return os.path.join(os.environ["XDG_DATA_HOME"], "tidewell")
 
 
+def session_folders():
+    """The folders of the running copies of the program, one each, where
+    their step files and preview pages are."""
+    sessions = os.path.join(scratch_folder(), "sessions")
+    try:
+        names = sorted(os.listdir(sessions))
+    except FileNotFoundError:
+        return []
+    return [os.path.join(sessions, n) for n in names if os.path.isdir(os.path.join(sessions, n))]
+
+
+def session_folder():
+    """The folder of the one running copy of the program."""
+    folders = session_folders()
+    if len(folders) != 1:
+        raise Failure(f"expected one session folder of the program, found {folders}")
+    return folders[0]
+
+
 def browser_requests():
     """The addresses the stand-in browser was asked to show, in order."""
     try:
@@ -221,6 +240,12 @@ def text_of(obj):
         return obj.queryText().getText(0, -1)
     except Exception:
         return None
+
+
+def message_text(window):
+    """The text a message box shows (its label), or its description."""
+    texts = [name(o) for o in descendants(window) if role(o) == pyatspi.ROLE_LABEL and name(o)]
+    return max(texts, key=len) if texts else description(window)
 
 
 def press(obj):
@@ -333,6 +358,26 @@ class Program:
             return focus if focus is not None and name(focus) == control_name else None
         return wait_for(probe, timeout, lambda: f"the focus to be on {control_name!r} "
                                                 f"(it is on {name(self.focused())!r})")
+
+    def message_box(self, text_start):
+        """The open message box of the program whose text begins so, if any."""
+        for window in self.fresh():
+            if window is not None and role(window) in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) \
+                    and message_text(window).startswith(text_start):
+                return window
+        return None
+
+    def take_keyboard(self):
+        """Gives the program's main window the keyboard, as a window manager
+        does when the user comes back to it (the session has none): after a
+        message box has closed, or from another program's window."""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^Tidewell 2[.]0"],
+                               capture_output=True, text=True, timeout=20)
+        windows = found.stdout.split()
+        if not windows:
+            raise Failure("the program's main window is not on the X server")
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True, timeout=20)
 
     def open_menu(self, keys, item_name, press_with=None, attempts=3, timeout=10):
         """Opens a menu by its keys (such as "alt+f") and waits until it
