@@ -2,12 +2,14 @@
 // the main window.
 
 #include "mainwindow/mainwindow.h"
+#include "qtplatform/desktopsettings.h"
 #include "qtplatform/qtplatform.h"
 #include "wizard/appinfo.h"
 #include "wizard/programfolders.h"
 #include "wizard/scratchsession.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -17,6 +19,13 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(tidewell::applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.tidewell.Tidewell"));
+
+    QCommandLineParser options;
+    const QCommandLineOption highContrast(QStringLiteral("high-contrast"),
+                                          QStringLiteral("Show the window in high contrast."));
+    options.addOption(highContrast);
+    // Arguments the program does not know are left alone.
+    options.parse(QApplication::arguments());
 
     // This copy's own folder for its steps, while it runs.
     const QString dataFolder = tidewell::programDataFolder();
@@ -28,6 +37,8 @@ int main(int argc, char *argv[])
 
     tidewell::QtPlatform platform;
     tidewell::MainWindow window(platform, paths);
+    if (options.isSet(highContrast) || tidewell::desktopAsksHighContrast())
+        window.followDesktopHighContrast();
     window.show();
     // With no window manager (a bare X server), nobody else gives the
     // window the keyboard.

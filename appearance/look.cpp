@@ -89,11 +89,15 @@ QString css(const QColor &c)
 
 }  // namespace
 
-QString styleSheet(const Look &l)
+QString lookStyleSheet(const Look &l)
 {
     // A control keeps its size when it takes the focus: the thick ring
     // takes the place of the thin border and of some of the padding.
     const int ring = FocusRingWidth;
+    // Room around a caption inside the ring: little, so that the many
+    // buttons take few rows on a small or scaled screen.
+    const int buttonPaddingY = 2;
+    const int buttonPaddingX = 5;
     QString sheet;
     if (l.darkDialogs) {
         sheet += QStringLiteral(
@@ -118,12 +122,12 @@ QString styleSheet(const Look &l)
                  "QPushButton:disabled { color: %4; border: 1px dashed %4; }"
                  "QPushButton:focus { border: %7px solid %8; padding: %9px %10px; }")
                  .arg(css(l.buttonText), css(l.buttonFace), css(l.buttonBorder), css(l.disabledText))
-                 .arg(4 + ring - 1)
-                 .arg(8 + ring - 1)
+                 .arg(buttonPaddingY + ring - 1)
+                 .arg(buttonPaddingX + ring - 1)
                  .arg(ring)
                  .arg(css(l.focusRing))
-                 .arg(4)
-                 .arg(8);
+                 .arg(buttonPaddingY)
+                 .arg(buttonPaddingX);
     sheet += QStringLiteral(
                  "QPlainTextEdit, QTextBrowser, QLineEdit, QListView {"
                  " color: %1; background-color: %2; border: 1px solid %3; padding: %6px;"

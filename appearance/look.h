@@ -54,6 +54,6 @@ QList<ColourPair> textPairs(const Look &look);
 QList<ColourPair> focusRingPairs(const Look &look);
 
 // The style sheet of the main window in this look.
-QString styleSheet(const Look &look);
+QString lookStyleSheet(const Look &look);
 
 }  // namespace tidewell

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "widgets/accessibleroles.h"
 #include "widgets/artwork.h"
+#include "widgets/screenfit.h"
 #include "wizard/appinfo.h"
 
 #include <QFileInfo>
@@ -50,6 +51,7 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     setModal(false);
     buildControls();
     fillIn();
+    fitOnScreen(this);
     // However the box closes, the main window gets the keyboard back, also
     // where no window manager hands it on.
     connect(this, &QDialog::finished, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "markup/fonttag.h"
 #include "widgets/announcer.h"
+#include "widgets/screenfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,6 +89,7 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
                                             "Press Enter for OK or Escape to cancel."));
     buildFields(initial);
     m_choice = initial;
+    fitOnScreen(this);
 }
 
 void FontDialog::buildFields(const FontChoice &initial)

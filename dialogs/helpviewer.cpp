@@ -2,6 +2,7 @@
 
 #include "output/messages.h"
 #include "widgets/accessibleroles.h"
+#include "widgets/screenfit.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -134,7 +135,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), zoomIn);
     addKey(QKeySequence(QKeySequence::ZoomOut), zoomOut);
 
-    resize(780, 640);
+    fitOnScreen(this, QSize(780, 640));
 }
 
 QPushButton *HelpViewer::makeButton(const QString &caption, const QString &description)

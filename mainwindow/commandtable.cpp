@@ -93,6 +93,13 @@ const QList<TopMenu> &menuBarLayout()
             item("mnuInsEmail", "&Email Link", Command::EmailLink, ctrl(Qt::Key_M)),
             item("mnuInsImage", "Ima&ge", Command::Image, ctrl(Qt::Key_G)),
         }},
+        {"mnuView", "&View", {
+            check("mnuViewHighContrast", "&High Contrast", Command::HighContrast, {}),
+            separator("Bar3"),
+            item("mnuViewLarger", "&Larger Text", Command::LargerText, ctrl(Qt::Key_Plus)),
+            item("mnuViewSmaller", "&Smaller Text", Command::SmallerText, ctrl(Qt::Key_Minus)),
+            item("mnuViewNormal", "&Normal Size", Command::NormalSize, ctrl(Qt::Key_0)),
+        }},
         {"mnuHelp", "&Help", {
             item("mnuHelpContents", "&Contents", Command::HelpContents, QKeySequence(Qt::Key_F1)),
             item("mnuHelpMarrowby", "&Marrowby Software on the Web", Command::MakerWebPage),

@@ -22,6 +22,8 @@ enum class Command {
     OrderedList, UnorderedList, ListItem, HorizontalRule, Hyperlink, EmailLink, Image, FontStyle,
     // The step buttons
     Next, Previous, Finish,
+    // View
+    HighContrast, LargerText, SmallerText, NormalSize,
     // Help
     HelpContents, MakerWebPage, About,
 };
@@ -36,7 +38,7 @@ struct MenuEntry
     const char *text = "";   // with the access key after "&"
     Command command = Command::New;
     QKeySequence shortcut;
-    bool checkable = false;  // starts checked
+    bool checkable = false;  // starts checked (the window may set it otherwise)
 };
 
 // The menu bar's top menus with their entries, in order.

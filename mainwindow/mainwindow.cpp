@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "appearance/textsize.h"
 #include "help/helpindex.h"
 #include "output/messages.h"
 #include "widgets/accessibleroles.h"
@@ -21,6 +22,7 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     , m_platform(platform)
     , m_paths(std::move(paths))
     , m_model(m_paths.stepFolder)
+    , m_preferences(m_paths.settingsFile)
 {
     setObjectName(QStringLiteral("frmMain"));
     Announcer::installAccessibility();
@@ -41,16 +43,21 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     }
     buildControls();
     buildMenus();
+    // Plus takes Shift on most keyboards: Ctrl+= makes the text larger too.
+    action(Command::LargerText)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                               QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     applyTabOrder();
+    m_highContrast = m_preferences.highContrast();
+    m_textSize = m_preferences.textScale();
+    applyLook();
+    applyTextSize();
 
     // Keys of the menu commands reach the window even while the text box
     // has the focus; the box's context menu and its other edit keys run the
     // window's edit commands.
     QList<QKeySequence> keys;
-    for (QAction *a : std::as_const(m_actions)) {
-        if (!a->shortcut().isEmpty())
-            keys << a->shortcut();
-    }
+    for (QAction *a : std::as_const(m_actions))
+        keys << a->shortcuts();
     m_text->setWindowKeys(keys);
     m_text->setEditCommands({action(Command::Undo), action(Command::Cut), action(Command::Copy),
                              action(Command::Paste), action(Command::SelectAll)});
@@ -204,6 +211,10 @@ void MainWindow::runCommand(Command command)
     case Command::HelpContents: showHelpContents(); break;
     case Command::MakerWebPage: showMakerWebPage(); break;
     case Command::About: showAbout(); break;
+    case Command::HighContrast: toggleHighContrast(); break;
+    case Command::LargerText: setTextSize(largerTextSize(m_textSize)); break;
+    case Command::SmallerText: setTextSize(smallerTextSize(m_textSize)); break;
+    case Command::NormalSize: setTextSize(NormalTextSize); break;
     default:
         if (const std::optional<TagCommand> tag = tagCommandOf(command))
             runMarkup(*tag);

@@ -8,6 +8,7 @@
 // tests and the accessibility tree find them.
 
 #include "mainwindow/commandtable.h"
+#include "model/preferences.h"
 #include "model/wizardmodel.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,7 @@ struct MainWindowPaths
     QString stepFolder;    // the step files and page1.html (wizard/scratchsession.h)
     QString promptFolder;  // the voice prompts stepN.wav
     QString dataFolder;    // the program's installed data (help file...)
+    QString settingsFile;  // the preferences; empty: the user's own (model/preferences.h)
 };
 
 class MainWindow : public QMainWindow
@@ -54,6 +56,14 @@ public:
     QString previewPagePath() const;
     QString promptPath(int step) const;
     QString helpFilePath() const;
+
+    // The desktop asks for high contrast (its accessibility setting, or the
+    // --high-contrast option): the window shows it, whatever was chosen
+    // before, without changing the choice kept for later runs.
+    void followDesktopHighContrast();
+    bool isHighContrast() const { return m_highContrast; }
+    // The size of the text the user reads, in percent (appearance/textsize.h).
+    int textSize() const { return m_textSize; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -117,6 +127,13 @@ private:
     void runMarkup(TagCommand tag);
     void chooseFontStyle();
 
+    // --- View (viewcommands.cpp) -----------------------------------------------
+    void toggleHighContrast();
+    void setTextSize(int percent);
+    // Shows the look and the text size chosen.
+    void applyLook();
+    void applyTextSize();
+
     void showHelpContents();
     void showMakerWebPage();
     void showAbout();
@@ -137,6 +154,10 @@ private:
     QFrame *m_editToolbar = nullptr;
     QFrame *m_formatToolbar = nullptr;
     Announcer *m_announcer = nullptr;
+
+    Preferences m_preferences;
+    bool m_highContrast = false;
+    int m_textSize = 100;
 
     int m_shownStep = 0;        // the step the labels show
     FontChoice m_lastFont;      // the font dialog opens at the last choice

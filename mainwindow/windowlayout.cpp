@@ -7,37 +7,35 @@
 #include "widgets/announcer.h"
 #include "widgets/artwork.h"
 #include "widgets/commandbutton.h"
+#include "widgets/flowlayout.h"
+#include "widgets/screenfit.h"
 #include "widgets/textbox.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tidewell {
 
 namespace {
 
-const QColor windowRed(192, 0, 0);
-const QColor labelTeal(0, 192, 192);
-
-// The Format toolbar's twenty captions do not fit one readable row: two
-// rows, in the toolbar's left-to-right order.
-constexpr int formatToolbarColumns = 10;
+// Normal sizes of the texts the user reads, in points; View > Larger Text
+// scales them. The text box starts at the directions' size.
+constexpr double stepPoints = 18;
+constexpr double directionsPoints = 12;
+constexpr double textBoxPoints = directionsPoints;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
+    // Its colours come from the window's look (appearance/look.h).
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, windowRed);
-    p.setColor(QPalette::WindowText, labelTeal);
-    label->setPalette(p);
     label->setAutoFillBackground(true);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -55,7 +53,9 @@ QFrame *MainWindow::makeToolbar(QWidget *parent, const char *name, const QString
     setAccessibleRole(toolbar, QAccessible::ToolBar);
     toolbar->setFrameShape(QFrame::StyledPanel);
     toolbar->setAutoFillBackground(true);
-    toolbar->setPalette(QPalette());
+    // The buttons wrap onto more rows where the window is narrow.
+    auto *flow = new FlowLayout(toolbar);
+    flow->setContentsMargins(4, 4, 4, 4);
     for (const ButtonSpec &spec : buttons) {
         auto *button = new CommandButton(QString::fromLatin1(spec.caption), toolbar);
         button->setObjectName(QLatin1String(spec.name));
@@ -67,26 +67,31 @@ QFrame *MainWindow::makeToolbar(QWidget *parent, const char *name, const QString
             button->setIconSize(QSize(24, 23));
         }
         button->setAction(action(spec.command));
+        flow->addWidget(button);
     }
     return toolbar;
 }
 
 void MainWindow::buildControls()
 {
-    auto *central = new QWidget(this);
+    // The window's body: its controls in a scrolled area, which only
+    // scrolls when the text is made so large that they no longer fit, and
+    // the status line under it, always in view.
+    auto *body = new QWidget(this);
+    body->setObjectName(QStringLiteral("frmMainBody"));
+    body->setAutoFillBackground(true);
+    setCentralWidget(body);
+    auto *scroller = new QScrollArea(body);
+    scroller->setObjectName(QStringLiteral("scrMainClient"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *central = new QWidget;
     central->setObjectName(QStringLiteral("frmMainClient"));
-    QPalette redPalette = central->palette();
-    redPalette.setColor(QPalette::Window, windowRed);
-    central->setPalette(redPalette);
     central->setAutoFillBackground(true);
-    setCentralWidget(central);
 
     m_editToolbar = makeToolbar(central, "Frame2", QStringLiteral("Edit toolbar"), editToolbarButtons());
-    auto *editRow = new QHBoxLayout(m_editToolbar);
-    editRow->setContentsMargins(4, 4, 4, 4);
-    for (const ButtonSpec &spec : editToolbarButtons())
-        editRow->addWidget(m_editToolbar->findChild<QWidget *>(QLatin1String(spec.name)));
-    editRow->addStretch(1);
 
     // The step buttons are no toolbar: a plain row under the text box.
     auto *stepRow = new QHBoxLayout;
@@ -104,16 +109,16 @@ void MainWindow::buildControls()
     m_text = new TextBox(central);
     m_text->setToolTip(QStringLiteral("Text entry area"));
     m_text->setAccessibleName(QStringLiteral("Text entry area"));
-    m_text->setMinimumSize(465, 185);
+    // Small enough for a small screen: the box takes the room left, and
+    // asks for no more (a preferred height would push the buttons under it
+    // out of view).
+    m_text->setMinimumSize(160, 60);
+    m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    QFont boxFont = m_text->font();
+    boxFont.setPointSizeF(textBoxPoints);
+    m_text->setFont(boxFont);
 
     m_formatToolbar = makeToolbar(central, "Frame1", QStringLiteral("Format toolbar"), formatToolbarButtons());
-    auto *formatGrid = new QGridLayout(m_formatToolbar);
-    formatGrid->setContentsMargins(4, 4, 4, 4);
-    const QList<ButtonSpec> &format = formatToolbarButtons();
-    for (int i = 0; i < format.size(); ++i) {
-        QWidget *button = m_formatToolbar->findChild<QWidget *>(QLatin1String(format[i].name));
-        formatGrid->addWidget(button, i / formatToolbarColumns, i % formatToolbarColumns);
-    }
     if (auto *underline = m_formatToolbar->findChild<QWidget *>(QStringLiteral("cmdUnderline"))) {
         QFont underlined = underline->font();
         underlined.setUnderline(true);
@@ -123,10 +128,11 @@ void MainWindow::buildControls()
     QLabel *title = makeLabel(central, "lblTitle", QStringLiteral("Tidewell 2.0 (for Visually Impaired)"),
                               QFont(QStringLiteral("Tahoma"), 24, QFont::Bold));
     m_stepLabel = makeLabel(central, "lblStep", QStringLiteral("Step 1"),
-                            QFont(QStringLiteral("MS Sans Serif"), 18, QFont::Bold));
+                            QFont(QStringLiteral("MS Sans Serif"), stepPoints, QFont::Bold));
     m_stepLabel->setToolTip(QStringLiteral("Step 1"));
     m_directions = makeLabel(central, "lblDirections", QStringLiteral("Directions"),
-                             QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+                             QFont(QStringLiteral("MS Sans Serif"), directionsPoints, QFont::Bold));
+    m_directions->setWordWrap(true);
     m_directions->setToolTip(QStringLiteral("Directions"));
     m_stepLabel->setBuddy(m_text);
     m_directions->setBuddy(m_text);
@@ -138,31 +144,42 @@ void MainWindow::buildControls()
     picture->setFixedSize(95, 106);
     picture->setPixmap(artworkPixmap(QStringLiteral("waterpump"), QSize(95, 106)));
 
-    m_announcer = new Announcer(central);
-    QPalette announcerPalette = m_announcer->palette();
-    announcerPalette.setColor(QPalette::WindowText, Qt::white);
-    m_announcer->setPalette(announcerPalette);
+    title->setWordWrap(true);
+    m_announcer = new Announcer(body);
 
     // Top to bottom: the toolbars, the title, the picture beside the step
     // column, the announcements.
+    // Little room between the controls: at a large scale every row counts.
+    constexpr int gap = 4;
     auto *stepColumn = new QVBoxLayout;
-    stepColumn->addWidget(m_stepLabel, 0, Qt::AlignLeft);
-    stepColumn->addWidget(m_directions, 0, Qt::AlignLeft);
+    stepColumn->setSpacing(gap);
+    stepColumn->addWidget(m_stepLabel);
+    stepColumn->addWidget(m_directions);
     stepColumn->addWidget(m_text, 1);
     stepColumn->addLayout(stepRow);
 
-    auto *body = new QHBoxLayout;
-    body->addWidget(picture, 0, Qt::AlignTop);
-    body->addLayout(stepColumn, 1);
+    auto *stepArea = new QHBoxLayout;
+    stepArea->addWidget(picture, 0, Qt::AlignTop);
+    stepArea->addLayout(stepColumn, 1);
 
     auto *top = new QVBoxLayout(central);
-    top->addWidget(m_editToolbar, 0, Qt::AlignLeft);
+    top->setContentsMargins(6, 6, 6, 6);
+    top->setSpacing(gap);
+    top->addWidget(m_editToolbar);
     top->addWidget(m_formatToolbar);
-    top->addWidget(title, 0, Qt::AlignLeft);
-    top->addLayout(body, 1);
-    top->addWidget(m_announcer);
+    top->addWidget(title);
+    top->addLayout(stepArea, 1);
+    scroller->setWidget(central);
 
-    resize(1016, 700);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addWidget(scroller, 1);
+    bodyLayout->addWidget(m_announcer);
+    m_announcer->setContentsMargins(9, 2, 9, 4);
+
+    setMinimumSize(320, 240);
+    fitOnScreen(this, QSize(1016, 700));
 }
 
 void MainWindow::buildMenus()

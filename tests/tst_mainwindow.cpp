@@ -100,7 +100,7 @@ void TestMainWindow::menuTreeAndShortcuts()
     QStringList topMenus;
     for (QAction *a : w.menuBar()->actions())
         topMenus << a->text();
-    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&Help"}));
+    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&View", "&Help"}));
 
     auto names = [](QMenu *menu) {
         QStringList list;
@@ -115,10 +115,15 @@ void TestMainWindow::menuTreeAndShortcuts()
     QCOMPARE(names(w.findChild<QMenu *>("mnuInsert")), QStringList({"mnuInsertHeaders", "mnuInsertFont", "mnuInsParagraph",
                                               "mnuInsLineBreak", "mnuInsOL", "mnuInsUL", "mnuInsLI",
                                               "mnuInsHR", "mnuInsLink", "mnuInsEmail", "mnuInsImage"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuView")), QStringList({"mnuViewHighContrast", "Bar3", "mnuViewLarger",
+                                            "mnuViewSmaller", "mnuViewNormal"}));
     QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
     QCOMPARE(f.action("mnuInsOL")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     QCOMPARE(f.action("mnuInsLineBreak")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QCOMPARE(f.action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(f.action("mnuViewLarger")->shortcuts(),
+             QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+    QCOMPARE(f.action("mnuViewNormal")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QCOMPARE(f.action("mnuFileSaveAs")->text(), QStringLiteral("Save &As..."));
     QCOMPARE(f.action("mnuHelpAbout")->text(), QStringLiteral("&About ..."));
 }

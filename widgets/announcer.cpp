@@ -50,12 +50,15 @@ Announcer::Announcer(QWidget *parent)
 void Announcer::announce(const QString &message)
 {
     m_last = message;
+    m_shownBeforeLeaving = false;
     // Hiding and showing again makes a new "shown" event even when the
     // label was already visible, so every announcement is spoken.
     hide();
     setText(message);
     emit announced(message);
     QWidget *home = window();
+    if (home != this)
+        watch(home);
     if (home == this || home->isActiveWindow()) {
         m_pending = false;
         m_giveUp.stop();
@@ -64,21 +67,34 @@ void Announcer::announce(const QString &message)
     }
     // A newer announcement replaces one that is still waiting.
     m_pending = true;
-    if (m_watched != home) {
-        if (m_watched)
-            m_watched->removeEventFilter(this);
-        m_watched = home;
-        home->installEventFilter(this);
-    }
     m_giveUp.start();
+}
+
+void Announcer::watch(QWidget *home)
+{
+    if (m_watched == home)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = home;
+    home->installEventFilter(this);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     // The window reads its focused control when it becomes active; the
     // announcement comes after that, from the event loop.
-    if (watched == m_watched && event->type() == QEvent::WindowActivate && m_pending)
-        QMetaObject::invokeMethod(this, &Announcer::showPending, Qt::QueuedConnection);
+    if (watched == m_watched && event->type() == QEvent::WindowDeactivate)
+        m_shownBeforeLeaving = !m_pending && isVisible() && !text().isEmpty();
+    if (watched == m_watched && event->type() == QEvent::WindowActivate) {
+        if (m_pending) {
+            QMetaObject::invokeMethod(this, &Announcer::showPending, Qt::QueuedConnection);
+        } else if (m_shownBeforeLeaving) {
+            hide();
+            clear();
+        }
+        m_shownBeforeLeaving = false;
+    }
     return QLabel::eventFilter(watched, event);
 }
 

@@ -13,6 +13,11 @@
 // announcement made while the window is not active is shown once the window
 // is active again (or after a short while, should it stay inactive): it is
 // heard last, and whole.
+//
+// What the status line shows is true when it is shown: "Help opened in its
+// own window" is no longer true once the user is back in the window. So a
+// message shown before the user left the window is cleared when the user
+// comes back to it; only one made while away is shown then.
 
 #include <QLabel>
 #include <QTimer>
@@ -44,9 +49,11 @@ protected:
 
 private:
     void showPending();
+    void watch(QWidget *home);
 
     QString m_last;
     bool m_pending = false;        // hidden, waiting for the window to be active
+    bool m_shownBeforeLeaving = false;  // the window went inactive with it shown
     QTimer m_giveUp;               // shows it anyway if the window stays inactive
     QWidget *m_watched = nullptr;  // the window whose activation is awaited
 };

@@ -83,7 +83,7 @@ void TestAppearance::styleSheetNamesTheLooksColours()
     // The sheet is what the window shows: each colour of the look is in it.
     QFETCH(bool, highContrast);
     const Look &look = lookFor(highContrast);
-    const QString sheet = styleSheet(look);
+    const QString sheet = lookStyleSheet(look);
     for (const ColourPair &pair : textPairs(look) + focusRingPairs(look)) {
         QVERIFY2(sheet.contains(pair.front.name()), qPrintable(pair.what));
         QVERIFY2(sheet.contains(pair.back.name()), qPrintable(pair.what));

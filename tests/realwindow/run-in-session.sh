@@ -15,6 +15,9 @@
 #   TIDEWELL_ARTEFACTS     a folder for logs a person may want to read later
 #   TIDEWELL_BROWSER_LOG   one line per address the stand-in browser received
 #   XDG_DATA_HOME          the program's scratch folder is its tidewell/
+#
+# TIDEWELL_SCREEN_SIZE (such as 1024x768) sets the size of the X screen;
+# 1280x1024 by default.
 
 set -uo pipefail
 
@@ -155,7 +158,7 @@ start_xvfb() {
         # -noreset: the server would otherwise reset whenever its last client
         # leaves (the accessibility bus launcher is a short-lived one) and
         # refuse a program that connects at that moment.
-        Xvfb ":$display" -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+        Xvfb ":$display" -displayfd 5 -noreset -screen 0 "${screen_size}x24" -nolisten tcp \
             5>"$session/display" 6>&- >"$session/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq $((XVFB_START_TIMEOUT * 10))); do
@@ -170,6 +173,8 @@ start_xvfb() {
     return 1
 }
 
+screen_size="${TIDEWELL_SCREEN_SIZE:-1280x1024}"
+[[ "$screen_size" =~ ^[0-9]+x[0-9]+$ ]] || fail "TIDEWELL_SCREEN_SIZE must be WIDTHxHEIGHT, not $screen_size"
 exec 6>/tmp/tidewell-rw-xvfb.lock
 flock -w 60 6 || fail "another test session held the X server lock for 60 s"
 start_xvfb || { cat "$session/xvfb.log" >&2; fail "Xvfb did not start"; }

@@ -266,14 +266,17 @@ def press(obj):
 class Program:
     """Tidewell, started in the session, and its accessible application."""
 
-    def __init__(self, log_name="program.log", cwd=None):
+    def __init__(self, log_name="program.log", cwd=None, args=(), env=None):
         """cwd: the folder the program starts in (the file dialogs open
-        there); the test's own by default."""
+        there); the test's own by default. args: options of the program;
+        env: variables added to the session's environment."""
         if not PROGRAM:
             raise Failure("TIDEWELL_PROGRAM is not set: run through run-in-session.sh")
         self.log_path = os.path.join(ARTEFACTS, log_name)
         self._log = open(self.log_path, "w")
-        self.process = subprocess.Popen([PROGRAM], stdin=subprocess.DEVNULL, cwd=cwd,
+        environment = dict(os.environ, **(env or {}))
+        self.process = subprocess.Popen([PROGRAM, *args], stdin=subprocess.DEVNULL, cwd=cwd,
+                                        env=environment,
                                         stdout=self._log, stderr=subprocess.STDOUT)
         self.app = None
 
@@ -358,6 +361,16 @@ class Program:
             return focus if focus is not None and name(focus) == control_name else None
         return wait_for(probe, timeout, lambda: f"the focus to be on {control_name!r} "
                                                 f"(it is on {name(self.focused())!r})")
+
+    def x_window(self):
+        """The X window id of the program's main window."""
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", "^Tidewell 2[.]0"],
+                               capture_output=True, text=True, timeout=20)
+        windows = found.stdout.split()
+        if not windows:
+            raise Failure("the program's main window is not on the X server")
+        return windows[0]
 
     def message_box(self, text_start):
         """The open message box of the program whose text begins so, if any."""
