@@ -38,6 +38,11 @@ WindowFixture::WindowFixture(bool withScratchFolder)
         m_paths.stepFolder = m_dir.filePath(QStringLiteral("missing/steps"));
         m_paths.promptFolder = m_dir.filePath(QStringLiteral("missing/audio"));
     }
+    openWindow();
+}
+
+void WindowFixture::openWindow()
+{
     m_window = std::make_unique<MainWindow>(m_platform, m_paths);
     m_text = m_window->findChild<TextBox *>(QStringLiteral("Text1"));
     if (!m_text)
@@ -48,6 +53,13 @@ WindowFixture::WindowFixture(bool withScratchFolder)
         fixtureFailure(QStringLiteral("the window did not become active"));
     if (m_text)
         m_text->setFocus();
+}
+
+void WindowFixture::restart()
+{
+    m_text = nullptr;
+    m_window.reset();
+    openWindow();
 }
 
 WindowFixture::~WindowFixture()

@@ -35,6 +35,9 @@ public:
     WindowFixture &operator=(const WindowFixture &) = delete;
 
     MainWindow &window() { return *m_window; }
+    // Closes the window and opens a new one on the same folders and
+    // preferences, as the program does when it starts again.
+    void restart();
     ScriptedPlatform &platform() { return m_platform; }
     const WizardModel &model() const { return m_window->model(); }
     TextBox &text() { return *m_text; }
@@ -86,6 +89,8 @@ public:
     void skipScriptCheck() { m_checkScript = false; }
 
 private:
+    void openWindow();
+
     QTemporaryDir m_dir;
     std::unique_ptr<ScratchSession> m_session;
     MainWindowPaths m_paths;
