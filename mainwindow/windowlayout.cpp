@@ -9,6 +9,7 @@
 #include "widgets/commandbutton.h"
 #include "widgets/flowlayout.h"
 #include "widgets/screenfit.h"
+#include "widgets/scrolledcontrols.h"
 #include "widgets/textbox.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tidewell {
@@ -81,12 +81,8 @@ void MainWindow::buildControls()
     body->setObjectName(QStringLiteral("frmMainBody"));
     body->setAutoFillBackground(true);
     setCentralWidget(body);
-    auto *scroller = new QScrollArea(body);
+    auto *scroller = new ScrolledControls(body);
     scroller->setObjectName(QStringLiteral("scrMainClient"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("frmMainClient"));
     central->setAutoFillBackground(true);
@@ -127,6 +123,7 @@ void MainWindow::buildControls()
 
     QLabel *title = makeLabel(central, "lblTitle", QStringLiteral("Tidewell 2.0 (for Visually Impaired)"),
                               QFont(QStringLiteral("Tahoma"), 24, QFont::Bold));
+    title->setWordWrap(true);
     m_stepLabel = makeLabel(central, "lblStep", QStringLiteral("Step 1"),
                             QFont(QStringLiteral("MS Sans Serif"), stepPoints, QFont::Bold));
     m_stepLabel->setToolTip(QStringLiteral("Step 1"));
@@ -144,12 +141,11 @@ void MainWindow::buildControls()
     picture->setFixedSize(95, 106);
     picture->setPixmap(artworkPixmap(QStringLiteral("waterpump"), QSize(95, 106)));
 
-    title->setWordWrap(true);
     m_announcer = new Announcer(body);
 
     // Top to bottom: the toolbars, the title, the picture beside the step
-    // column, the announcements.
-    // Little room between the controls: at a large scale every row counts.
+    // column; under the scrolled area, the announcements. Little room
+    // between the controls: at a large scale every row counts.
     constexpr int gap = 4;
     auto *stepColumn = new QVBoxLayout;
     stepColumn->setSpacing(gap);
@@ -169,7 +165,7 @@ void MainWindow::buildControls()
     top->addWidget(m_formatToolbar);
     top->addWidget(title);
     top->addLayout(stepArea, 1);
-    scroller->setWidget(central);
+    scroller->setControls(central);
 
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);

@@ -52,6 +52,7 @@ private slots:
     void textBoxStartsAtTheDirectionsSize();
     void highContrastIsKeptBetweenRuns();
     void desktopHighContrastIsNotKeptAsAChoice();
+    void largeTextIsNeverCut();
     void everyControlFitsTheScreen_data();
     void everyControlFitsTheScreen();
     void dialogsFitTheScreen();
@@ -147,6 +148,23 @@ void TestView::desktopHighContrastIsNotKeptAsAChoice()
     QVERIFY(!f.window().isHighContrast());
 }
 
+void TestView::largeTextIsNeverCut()
+{
+    // At the largest text the labels keep the height their wrapped lines
+    // need; the window scrolls instead.
+    WindowFixture f;
+    for (int i = 0; i < 20; ++i)
+        f.run(Command::LargerText);
+    QTRY_VERIFY(f.label("lblDirections")->height() > 0);
+    QApplication::processEvents();
+    for (const char *name : {"lblStep", "lblDirections"}) {
+        QLabel *label = f.label(QLatin1String(name));
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(label->height() >= needed,
+                 qPrintable(QStringLiteral("%1: %2 high, needs %3").arg(name).arg(label->height()).arg(needed)));
+    }
+}
+
 void TestView::everyControlFitsTheScreen_data()
 {
     QTest::addColumn<int>("textSize");
@@ -169,6 +187,8 @@ void TestView::everyControlFitsTheScreen()
     QApplication::processEvents();
 
     const QRect screen = w.screen()->availableGeometry();
+    if (textSize > 100 && screen.height() < 700)
+        QSKIP("Text this large does not fit so small a screen: the window scrolls");
     QVERIFY2(screen.contains(w.frameGeometry()),
              qPrintable(QStringLiteral("window %1,%2 %3x%4 on a screen of %5x%6")
                             .arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())

@@ -88,6 +88,10 @@ def scenario(t):
                     for (b, bb) in controls[i + 1:] if overlap(ba, bb)]
         t.check(not crossing, "no control lies over another", "; ".join(crossing))
 
+        def status_now():
+            line = program.find(lambda o: role(o) == pyatspi.ROLE_NOTIFICATION)
+            return name(line) if line is not None and has_state(line, pyatspi.STATE_SHOWING) else ""
+
         # The help window: no larger than the screen.
         press_keys("F1")
         help_window = wait_for(lambda: program.find(lambda o: role(o) in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
@@ -98,15 +102,10 @@ def scenario(t):
                  15, "the help text to have the keyboard")
         box = on_screen(help_window)
         t.check(inside(box, screen), f"the help window {box} fits the screen")
-        t.check(name(status) == "" or not has_state(status, pyatspi.STATE_SHOWING)
-                or "Help" in name(program.find(lambda o: role(o) == pyatspi.ROLE_NOTIFICATION)),
-                "the status line tells of the help while it is open")
+        wait_for(lambda: "Help" in status_now(), 10,
+                 lambda: f"the status line to tell of the help while it is open (it says {status_now()!r})")
         press_keys("Escape")
         program.wait_for_focus_on("Text entry area")
-
-        def status_now():
-            line = program.find(lambda o: role(o) == pyatspi.ROLE_NOTIFICATION)
-            return name(line) if line is not None and has_state(line, pyatspi.STATE_SHOWING) else ""
 
         try:
             wait_for(lambda: "Help" not in status_now(), 10, "the status line to drop the help message")
