@@ -116,11 +116,14 @@ QString lookStyleSheet(const Look &l)
                  "QFrame#Frame1, QFrame#Frame2 { background-color: %6; border: 1px solid %7; }")
                  .arg(css(l.window), css(l.title), css(l.step), css(l.directions), css(l.status),
                       css(l.toolbar), css(l.toolbarBorder));
+    // The rings and borders are the main window's own: the standard
+    // dialogs keep their toolkit's layout (in high contrast they take the
+    // colours above).
     sheet += QStringLiteral(
-                 "QPushButton { color: %1; background-color: %2; border: 1px solid %3;"
+                 "#frmMainBody QPushButton { color: %1; background-color: %2; border: 1px solid %3;"
                  " border-radius: 0px; padding: %5px %6px; }"
-                 "QPushButton:disabled { color: %4; border: 1px dashed %4; }"
-                 "QPushButton:focus { border: %7px solid %8; padding: %9px %10px; }")
+                 "#frmMainBody QPushButton:disabled { color: %4; border: 1px dashed %4; }"
+                 "#frmMainBody QPushButton:focus { border: %7px solid %8; padding: %9px %10px; }")
                  .arg(css(l.buttonText), css(l.buttonFace), css(l.buttonBorder), css(l.disabledText))
                  .arg(buttonPaddingY + ring - 1)
                  .arg(buttonPaddingX + ring - 1)
@@ -129,11 +132,10 @@ QString lookStyleSheet(const Look &l)
                  .arg(buttonPaddingY)
                  .arg(buttonPaddingX);
     sheet += QStringLiteral(
-                 "QPlainTextEdit, QTextBrowser, QLineEdit, QListView {"
+                 "#frmMainBody QPlainTextEdit {"
                  " color: %1; background-color: %2; border: 1px solid %3; padding: %6px;"
                  " selection-color: %4; selection-background-color: %5; }"
-                 "QPlainTextEdit:focus, QTextBrowser:focus, QLineEdit:focus, QListView:focus"
-                 " { border: %7px solid %8; padding: 0px; }")
+                 "#frmMainBody QPlainTextEdit:focus { border: %7px solid %8; padding: 0px; }")
                  .arg(css(l.boxText), css(l.boxBase), css(l.boxBorder), css(l.selectionText), css(l.selection))
                  .arg(ring - 1)
                  .arg(ring)
