@@ -3,7 +3,8 @@
 QT_SCALE_FACTOR=2, as a low-vision user sets it): with the window in the
 screen's corner, every button, the text box and the status line lie wholly
 inside the screen and inside the window, none over another; the help
-window opens no larger than the screen; and the status line does not go
+window, a message box and the Open dialog open no larger than the screen;
+and the status line does not go
 on saying the help is open once it has closed.
 
 The screen's size comes from TIDEWELL_SCREEN_SIZE (run-in-session.sh), the
@@ -113,6 +114,22 @@ def scenario(t):
         except Exception:
             t.check(False, "with the help closed, the status line no longer says it is open",
                     f"it says {status_now()!r}")
+
+        # A message box and the Open dialog: inside the screen too.
+        press_keys("ctrl+o")
+        question = wait_for(lambda: program.find(lambda o: role(o) == pyatspi.ROLE_ALERT
+                                                 and has_state(o, pyatspi.STATE_SHOWING)),
+                            15, "the question before Open")
+        box = on_screen(question)
+        t.check(inside(box, screen), f"the message box {box} fits the screen")
+        press_keys("Return")
+        dialog = wait_for(lambda: program.find(lambda o: role(o) == pyatspi.ROLE_DIALOG and name(o) == "Open"
+                                               and has_state(o, pyatspi.STATE_SHOWING)),
+                          15, "the Open dialog")
+        box = on_screen(dialog)
+        t.check(inside(box, screen), f"the Open dialog {box} fits the screen")
+        press_keys("Escape")
+        program.wait_for_focus_on("Text entry area")
     finally:
         program.stop()
 
