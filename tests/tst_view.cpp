@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <functional>
 
 using namespace tidewell;
 using namespace tidewell::testing;
@@ -56,6 +57,7 @@ private slots:
     void everyControlFitsTheScreen_data();
     void everyControlFitsTheScreen();
     void dialogsFitTheScreen();
+    void statusLineDropsWhatIsNoLongerTrue();
 };
 
 void TestView::textSizeKeysAndRestart()
@@ -237,6 +239,35 @@ void TestView::dialogsFitTheScreen()
         QVERIFY2((placed.center() - screen.center()).manhattanLength() <= 2, qPrintable(dialog->objectName()));
         dialog->hide();
     }
+}
+
+void TestView::statusLineDropsWhatIsNoLongerTrue()
+{
+    WindowFixture f;
+    Announcer &status = f.announcer();
+    QWidget elsewhere;  // the help window, another program
+    elsewhere.resize(200, 100);
+    const auto leaveAndComeBack = [&](const std::function<void()> &meanwhile) {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        meanwhile();
+        elsewhere.hide();
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    };
+
+    f.run(Command::HelpContents);
+    QCOMPARE(f.platform().helpShown.size(), 1);
+    QVERIFY(status.isVisible());
+    QVERIFY(status.text().contains(QStringLiteral("Help")));
+    leaveAndComeBack([] {});
+    QTRY_VERIFY(!status.isVisible() || status.text().isEmpty());
+
+    // What happened while the user was away is shown on coming back.
+    leaveAndComeBack([&] { f.run(Command::LargerText); });
+    QTRY_VERIFY(status.isVisible());
+    QCOMPARE(status.text(), QStringLiteral("Text size 110 percent"));
 }
 
 QTEST_MAIN(TestView)
