@@ -1,0 +1,176 @@
+#include "pagecheck/pagecheck.h"
+
+#include "pagecheck/htmlreports.h"
+#include "pagecheck/ownrules.h"
+#include "pagecheck/pagelayout.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace tidewell {
+
+namespace {
+
+// A finding placed in the page, before it is placed in a step.
+struct PageFinding
+{
+    FindingKind kind;
+    int offset = 0;
+    int length = 0;
+    QString subject;
+    QString detail;
+};
+
+// The first tag the checker's words name: "missing </b> before </p>" names b.
+QString namedTag(const QString &words)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)"));
+    return tag.match(words).captured(2).toUpper();
+}
+
+std::optional<FindingKind> kindOf(const HtmlReport &r)
+{
+    static const QSet<QString> ignored = {
+        // Remarks on tidying, not faults a visitor meets.
+        QStringLiteral("TRIM_EMPTY_ELEMENT"), QStringLiteral("PREVIOUS_LOCATION"),
+        QStringLiteral("MISSING_ENDTAG_OPTIONAL"),
+    };
+    if (!r.isWarningOrError || ignored.contains(r.key))
+        return std::nullopt;
+    if (r.isAccessibility) {
+        // The other accessibility messages ask the author to make sure of
+        // things the checker cannot know; only this one is a sure fault.
+        if (r.key == QLatin1String("IMG_MISSING_ALT"))
+            return FindingKind::ImageWithoutAlt;
+        return std::nullopt;
+    }
+    if (r.key.startsWith(QLatin1String("MISSING_ENDTAG")))
+        return FindingKind::UnclosedTag;
+    if (r.key.startsWith(QLatin1String("UNEXPECTED_ENDTAG")))
+        return FindingKind::StrayEndTag;
+    if (r.key == QLatin1String("DISCARDING_UNEXPECTED"))
+        return r.text.contains(QLatin1String("</")) ? FindingKind::StrayEndTag : FindingKind::OtherMarkup;
+    if (r.key == QLatin1String("UNKNOWN_ELEMENT"))
+        return FindingKind::UnknownTag;
+    if (r.key.contains(QLatin1String("QUOTEMARK")))
+        return FindingKind::BrokenAttribute;
+    if (r.key == QLatin1String("MISSING_DOCTYPE"))
+        return FindingKind::NoDoctype;
+    if (r.key == QLatin1String("MISSING_TITLE_ELEMENT"))
+        return FindingKind::EmptyTitle;
+    return FindingKind::OtherMarkup;
+}
+
+QList<PageFinding> checkerFindings(const QString &page)
+{
+    const LineStarts lines(page);
+    QList<PageFinding> found;
+    QSet<int> places;  // one finding of the checker per place
+    for (const HtmlReport &r : htmlReports(page.toUtf8())) {
+        const std::optional<FindingKind> kind = kindOf(r);
+        if (!kind)
+            continue;
+        PageFinding f{*kind, lines.offsetOf(r.line, r.column), 0, namedTag(r.text), r.text};
+        if (f.kind == FindingKind::ImageWithoutAlt) {
+            const std::optional<TextStretch> img = imageTagBefore(page, f.offset + 1);
+            if (!img)
+                continue;
+            f.offset = img->start;
+            f.length = img->length;
+            f.subject = img->value;
+        } else if (const std::optional<TextStretch> tag = tagAt(page, f.offset)) {
+            f.length = tag->length;
+        }
+        if (places.contains(f.offset) && f.kind != FindingKind::ImageWithoutAlt)
+            continue;
+        places.insert(f.offset);
+        found.append(f);
+    }
+    return found;
+}
+
+QList<PageFinding> linkFindings(const QString &page)
+{
+    QList<PageFinding> found;
+    for (const TextStretch &link : linksNamedByAddress(page))
+        found.append({FindingKind::LinkTextIsAddress, link.start, link.length, link.value, {}});
+    return found;
+}
+
+Finding placed(const PageFinding &f, const PagePlace &place)
+{
+    return Finding{f.kind, place, f.subject, f.detail};
+}
+
+bool inPageOrder(const Finding &a, const Finding &b)
+{
+    return std::pair(a.place.step, a.place.start) < std::pair(b.place.step, b.place.start);
+}
+
+// Faults of the body that the checker names at the frame after it.
+bool isTagFault(FindingKind kind)
+{
+    return kind == FindingKind::UnclosedTag || kind == FindingKind::StrayEndTag
+        || kind == FindingKind::UnknownTag || kind == FindingKind::OtherMarkup;
+}
+
+const QString &textOfStep(const PageTexts &t, int step)
+{
+    return step == 1 ? t.keywords : step == 2 ? t.description : t.styleSheet;
+}
+
+}  // namespace
+
+QList<Finding> checkAssembledPage(const PageTexts &texts)
+{
+    const AssembledLayout layout(texts);
+    QList<Finding> findings;
+    // A quotation mark in a text written as an attribute value; the
+    // checker's words on it would only repeat this less plainly.
+    QSet<int> quoted;
+    for (int step = 1; step <= 3; ++step) {
+        const QString &text = textOfStep(texts, step);
+        if (const std::optional<int> at = firstQuotationMark(text)) {
+            quoted.insert(step);
+            findings.append({FindingKind::QuoteInText, {step, LineStarts(text).lineOf(*at), *at, 1}, {}, {}});
+        }
+    }
+    if (isBlank(texts.description))
+        findings.append({FindingKind::EmptyDescription, {2, 1, 0, 0}, {}, {}});
+    if (isBlank(texts.title))
+        findings.append({FindingKind::EmptyTitle, {4, 1, 0, 0}, {}, {}});
+
+    for (const PageFinding &f : checkerFindings(layout.page()) + linkFindings(layout.page())) {
+        std::optional<PagePlace> place = layout.placeOf(f.offset, f.length);
+        if (!place && isTagFault(f.kind) && f.offset >= layout.bodyEnd())
+            place = layout.endOfBody();
+        if (!place || quoted.contains(place->step))
+            continue;
+        findings.append(placed(f, *place));
+    }
+    std::stable_sort(findings.begin(), findings.end(), inPageOrder);
+    return findings;
+}
+
+QList<Finding> checkOpenedPage(const QString &text)
+{
+    const QString page = verbatimPage(text);
+    const LineStarts lines(page);
+    QList<PageFinding> pageFindings = checkerFindings(page) + linkFindings(page);
+    if (const std::optional<TextStretch> title = titleElement(page); title && isBlank(title->value))
+        pageFindings.append({FindingKind::EmptyTitle, title->start, title->length, {}, {}});
+    for (const TextStretch &meta : emptyDescriptions(page))
+        pageFindings.append({FindingKind::EmptyDescription, meta.start, meta.length, {}, {}});
+
+    QList<Finding> findings;
+    for (const PageFinding &f : pageFindings) {
+        const int start = std::min(f.offset, int(text.size()));
+        const PagePlace place{0, lines.lineOf(start), start, std::clamp(f.length, 0, int(text.size()) - start)};
+        findings.append(placed(f, place));
+    }
+    std::stable_sort(findings.begin(), findings.end(), inPageOrder);
+    return findings;
+}
+
+}  // namespace tidewell
