@@ -93,6 +93,9 @@ const QList<TopMenu> &menuBarLayout()
             item("mnuInsEmail", "&Email Link", Command::EmailLink, ctrl(Qt::Key_M)),
             item("mnuInsImage", "Ima&ge", Command::Image, ctrl(Qt::Key_G)),
         }},
+        {"mnuTools", "&Tools", {
+            item("mnuToolsCheckPage", "&Check Page", Command::CheckPage, QKeySequence(Qt::Key_F7)),
+        }},
         {"mnuHelp", "&Help", {
             item("mnuHelpContents", "&Contents", Command::HelpContents, QKeySequence(Qt::Key_F1)),
             item("mnuHelpMarrowby", "&Marrowby Software on the Web", Command::MakerWebPage),

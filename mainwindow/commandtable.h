@@ -22,6 +22,8 @@ enum class Command {
     OrderedList, UnorderedList, ListItem, HorizontalRule, Hyperlink, EmailLink, Image, FontStyle,
     // The step buttons
     Next, Previous, Finish,
+    // Tools
+    CheckPage,
     // Help
     HelpContents, MakerWebPage, About,
 };

@@ -201,6 +201,7 @@ void MainWindow::runCommand(Command command)
     case Command::Next: goNext(); break;
     case Command::Previous: goPrevious(); break;
     case Command::Finish: finish(); break;
+    case Command::CheckPage: checkPage(); break;
     case Command::HelpContents: showHelpContents(); break;
     case Command::MakerWebPage: showMakerWebPage(); break;
     case Command::About: showAbout(); break;

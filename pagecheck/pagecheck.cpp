@@ -173,4 +173,26 @@ QList<Finding> checkOpenedPage(const QString &text)
     return findings;
 }
 
+qsizetype PageToCheck::size() const
+{
+    if (!assembled)
+        return openedText.size();
+    return texts.keywords.size() + texts.description.size() + texts.styleSheet.size()
+        + 2 * texts.title.size() + texts.body.size();
+}
+
+QList<Finding> checkPage(const PageToCheck &page)
+{
+    return page.assembled ? checkAssembledPage(page.texts) : checkOpenedPage(page.openedText);
+}
+
+QString findingCountSentence(qsizetype count, const QString &key)
+{
+    if (count == 0)
+        return QStringLiteral("The page check found nothing to mend.");
+    if (count == 1)
+        return QStringLiteral("The page check found 1 thing to look at; press %1 to hear it.").arg(key);
+    return QStringLiteral("The page check found %1 things to look at; press %2 to hear them.").arg(count).arg(key);
+}
+
 }  // namespace tidewell

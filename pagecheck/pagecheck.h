@@ -19,4 +19,21 @@ QList<Finding> checkAssembledPage(const PageTexts &texts);
 // finding, placed in the text.
 QList<Finding> checkOpenedPage(const QString &text);
 
+// A page as Finish or Save would write it now: assembled from the texts,
+// or an opened page's text.
+struct PageToCheck
+{
+    bool assembled = true;
+    PageTexts texts;
+    QString openedText;
+    // Its size in characters, which tells how long the check may take.
+    qsizetype size() const;
+};
+QList<Finding> checkPage(const PageToCheck &page);
+
+// What the user hears of a check's count, with the key that lists the
+// findings: "The page check found 2 things to look at; press F7 to hear
+// them."
+QString findingCountSentence(qsizetype count, const QString &key);
+
 }  // namespace tidewell

@@ -100,7 +100,7 @@ void TestMainWindow::menuTreeAndShortcuts()
     QStringList topMenus;
     for (QAction *a : w.menuBar()->actions())
         topMenus << a->text();
-    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&Help"}));
+    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&Tools", "&Help"}));
 
     auto names = [](QMenu *menu) {
         QStringList list;
@@ -115,6 +115,9 @@ void TestMainWindow::menuTreeAndShortcuts()
     QCOMPARE(names(w.findChild<QMenu *>("mnuInsert")), QStringList({"mnuInsertHeaders", "mnuInsertFont", "mnuInsParagraph",
                                               "mnuInsLineBreak", "mnuInsOL", "mnuInsUL", "mnuInsLI",
                                               "mnuInsHR", "mnuInsLink", "mnuInsEmail", "mnuInsImage"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuTools")), QStringList({"mnuToolsCheckPage"}));
+    QCOMPARE(f.action("mnuToolsCheckPage")->text(), QStringLiteral("&Check Page"));
+    QCOMPARE(f.action("mnuToolsCheckPage")->shortcut(), QKeySequence(Qt::Key_F7));
     QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
     QCOMPARE(f.action("mnuInsOL")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     QCOMPARE(f.action("mnuInsLineBreak")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
