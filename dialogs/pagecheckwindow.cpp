@@ -2,6 +2,8 @@
 
 #include "pagecheck/pagecheck.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -54,6 +56,7 @@ PageCheckWindow::PageCheckWindow(QWidget *parent)
     layout->addLayout(buttons);
     resize(640, 320);
 
+    m_list->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &PageCheckWindow::updateButtons);
     connect(m_list, &QListWidget::itemActivated, this, &PageCheckWindow::goToCurrent);
     connect(m_goTo, &QPushButton::clicked, this, &PageCheckWindow::goToCurrent);
@@ -93,6 +96,24 @@ void PageCheckWindow::showFindings(const QList<Finding> &findings, bool openedPa
     }
     m_list->setCurrentRow(std::min(row, m_list->count() - 1));
     updateButtons();
+}
+
+bool PageCheckWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list tells the screen reader its current line only when that
+    // line changes while the list has the keyboard; coming to the list,
+    // the user must hear the line it stands on, too: told once the list
+    // itself has told of its focus.
+    if (watched == m_list && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_list->hasFocus() || m_list->currentRow() < 0)
+                return;
+            QAccessibleEvent focus(m_list, QAccessible::Focus);
+            focus.setChild(m_list->currentRow());
+            QAccessible::updateAccessibility(&focus);
+        }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<Finding> PageCheckWindow::currentFinding() const

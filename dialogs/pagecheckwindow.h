@@ -31,6 +31,9 @@ public:
     void showFindings(const QList<Finding> &findings, bool openedPage);
     const QList<Finding> &findings() const { return m_findings; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The user asked to go to a finding's place (Enter, Go to Place, or
     // Go to Step 4 for an empty title).
