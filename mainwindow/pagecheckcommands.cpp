@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QThread>
-#include <memory>
 
 namespace tidewell {
 
@@ -21,6 +20,27 @@ namespace {
 
 // Larger pages are checked off the window's thread.
 constexpr qsizetype largePage = 256 * 1024;
+
+// Checks one page away from the window's thread; the findings are read
+// once it has finished. (A thread of its own rather than QThread::create(),
+// whose std::future would make the program need the dynamic loader
+// itself as a library.)
+class CheckThread : public QThread
+{
+public:
+    explicit CheckThread(PageToCheck page)
+        : m_page(std::move(page))
+    {
+    }
+    const QList<Finding> &findings() const { return m_findings; }
+
+protected:
+    void run() override { m_findings = checkPage(m_page); }
+
+private:
+    PageToCheck m_page;
+    QList<Finding> m_findings;
+};
 
 QString &textOfStep(PageTexts &texts, int step)
 {
@@ -60,10 +80,9 @@ void MainWindow::whenPageChecked(const PageToCheck &page, std::function<void(con
         done(tidewell::checkPage(page));
         return;
     }
-    auto findings = std::make_shared<QList<Finding>>();
-    QThread *thread = QThread::create([page, findings] { *findings = tidewell::checkPage(page); });
+    auto *thread = new CheckThread(page);
+    connect(thread, &QThread::finished, this, [thread, done] { done(thread->findings()); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, [findings, done] { done(*findings); });
     thread->start();
 }
 
