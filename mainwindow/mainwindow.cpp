@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QThread>
 
 namespace tidewell {
 
@@ -63,7 +64,12 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     m_text->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A page check still running in its thread ends before the window goes.
+    for (QThread *check : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        check->wait();
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

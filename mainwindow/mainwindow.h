@@ -130,8 +130,7 @@ private:
     PageToCheck pageAsWrittenNow() const;
     // Checks a page and hands the findings on: at once for a page of usual
     // size, from another thread for a large one, so that the window stays
-    // responsive. Findings of a check the window no longer waits for (the
-    // window went) are dropped.
+    // responsive. The window waits for a running check when it goes.
     void whenPageChecked(const PageToCheck &page, std::function<void(const QList<Finding> &)> done);
     void goToFinding(const Finding &finding);
     void addAltText(const Finding &finding);

@@ -28,8 +28,9 @@ constexpr qsizetype largePage = 256 * 1024;
 class CheckThread : public QThread
 {
 public:
-    explicit CheckThread(PageToCheck page)
-        : m_page(std::move(page))
+    CheckThread(PageToCheck page, QObject *parent)
+        : QThread(parent)
+        , m_page(std::move(page))
     {
     }
     const QList<Finding> &findings() const { return m_findings; }
@@ -80,7 +81,7 @@ void MainWindow::whenPageChecked(const PageToCheck &page, std::function<void(con
         done(tidewell::checkPage(page));
         return;
     }
-    auto *thread = new CheckThread(page);
+    auto *thread = new CheckThread(page, this);
     connect(thread, &QThread::finished, this, [thread, done] { done(thread->findings()); });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
