@@ -19,6 +19,7 @@ enum class FindingKind {
     EmptyDescription,   // the description is empty
     LinkTextIsAddress,  // a link whose text is its own address
     NoDoctype,          // no DOCTYPE line at the top
+    UnfinishedEntity,   // a character name such as &copy without its semicolon
     OtherMarkup,        // anything else the checker warns of
 };
 

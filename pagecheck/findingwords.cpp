@@ -84,6 +84,10 @@ QString findingWords(const Finding &f)
     case FindingKind::NoDoctype:
         return QStringLiteral("the page does not say at its top which kind of HTML it is "
                               "(a DOCTYPE line); browsers have to guess how to show it.");
+    case FindingKind::UnfinishedEntity:
+        return QStringLiteral("the special character %1 does not end with a semicolon; some "
+                              "browsers show it as typed instead of as the character.")
+            .arg(f.subject);
     case FindingKind::OtherMarkup:
         break;
     }

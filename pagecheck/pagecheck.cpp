@@ -29,12 +29,29 @@ QString namedTag(const QString &words)
     return tag.match(words).captured(2).toUpper();
 }
 
+// The name the checker's words quote: entity "&copy" names &copy.
+QString quotedName(const QString &words)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    return quoted.match(words).captured(1);
+}
+
+// Tags of the fixed frame: a finding about one of them is the frame's
+// answer to a fault in a text, which has a finding of its own.
+bool isFrameTag(const QString &tag)
+{
+    static const QSet<QString> frame = {QStringLiteral("HTML"), QStringLiteral("HEAD"), QStringLiteral("TITLE"),
+                                        QStringLiteral("BODY"), QStringLiteral("META"), QStringLiteral("LINK")};
+    return frame.contains(tag);
+}
+
 std::optional<FindingKind> kindOf(const HtmlReport &r)
 {
     static const QSet<QString> ignored = {
-        // Remarks on tidying, not faults a visitor meets.
+        // Remarks on tidying, not faults a visitor meets; a fault that
+        // makes the checker insert a tag has a message of its own.
         QStringLiteral("TRIM_EMPTY_ELEMENT"), QStringLiteral("PREVIOUS_LOCATION"),
-        QStringLiteral("MISSING_ENDTAG_OPTIONAL"),
+        QStringLiteral("MISSING_ENDTAG_OPTIONAL"), QStringLiteral("INSERTING_TAG"),
     };
     if (!r.isWarningOrError || ignored.contains(r.key))
         return std::nullopt;
@@ -59,6 +76,8 @@ std::optional<FindingKind> kindOf(const HtmlReport &r)
         return FindingKind::NoDoctype;
     if (r.key == QLatin1String("MISSING_TITLE_ELEMENT"))
         return FindingKind::EmptyTitle;
+    if (r.key == QLatin1String("MISSING_SEMICOLON"))
+        return FindingKind::UnfinishedEntity;
     return FindingKind::OtherMarkup;
 }
 
@@ -72,6 +91,11 @@ QList<PageFinding> checkerFindings(const QString &page)
         if (!kind)
             continue;
         PageFinding f{*kind, lines.offsetOf(r.line, r.column), 0, namedTag(r.text), r.text};
+        if (f.kind == FindingKind::UnfinishedEntity) {
+            f.subject = quotedName(r.text);
+            if (QStringView(page).mid(f.offset).startsWith(f.subject))
+                f.length = int(f.subject.size());
+        }
         if (f.kind == FindingKind::ImageWithoutAlt) {
             const std::optional<TextStretch> img = imageTagBefore(page, f.offset + 1);
             if (!img)
@@ -145,9 +169,15 @@ QList<Finding> checkAssembledPage(const PageTexts &texts)
         std::optional<PagePlace> place = layout.placeOf(f.offset, f.length);
         if (!place && isTagFault(f.kind) && f.offset >= layout.bodyEnd())
             place = layout.endOfBody();
-        if (!place || quoted.contains(place->step))
+        if (!place || quoted.contains(place->step) || (isTagFault(f.kind) && isFrameTag(f.subject)))
             continue;
-        findings.append(placed(f, *place));
+        // The title is written twice: a fault in it is told once.
+        const Finding finding = placed(f, *place);
+        const bool told = std::any_of(findings.cbegin(), findings.cend(), [&finding](const Finding &other) {
+            return other.kind == finding.kind && other.place == finding.place;
+        });
+        if (!told)
+            findings.append(finding);
     }
     std::stable_sort(findings.begin(), findings.end(), inPageOrder);
     return findings;

@@ -25,6 +25,7 @@ QString kindName(FindingKind kind)
     case FindingKind::EmptyDescription: return "EmptyDescription";
     case FindingKind::LinkTextIsAddress: return "LinkTextIsAddress";
     case FindingKind::NoDoctype: return "NoDoctype";
+    case FindingKind::UnfinishedEntity: return "UnfinishedEntity";
     case FindingKind::OtherMarkup: return "OtherMarkup";
     }
     return "?";
@@ -102,6 +103,16 @@ void TestPageCheck::assembledPage_data()
     t = goodPage();
     t.body = "<P>a <IMG SRC=\"a.png\" ALT=\"A\"> b <IMG SRC=\"b.png\"></P>";
     QTest::newRow("only the picture without ALT") << t << QStringList{"ImageWithoutAlt 5:1 33+17 b.png"};
+
+    t = goodPage();
+    t.title = "Big <B>pumps";
+    QTest::newRow("unclosed tag in the title, written twice, told once")
+        << t << QStringList{"UnclosedTag 4:1 4+3 B"};
+
+    t = goodPage();
+    t.body = "<P>Pumps &copy 2024 &amp; &nbsp;</P>";
+    QTest::newRow("character name without its semicolon")
+        << t << QStringList{"UnfinishedEntity 5:1 9+5 &copy"};
 
     t = goodPage();
     t.title = "";
