@@ -182,7 +182,8 @@ void TestPageCheck::stepPlaces_data()
     QTest::newRow("keywords, last line") << "k2" << 0 << 1 << 2 << 4;
     QTest::newRow("just past the keywords") << "\">\r\n\r\n<meta name=\"Des" << 0 << 1 << 2 << 6;
     QTest::newRow("the frame between") << "<meta name=\"Des" << 0 << 0 << 0 << 0;
-    QTest::newRow("description, only line") << "d1" << 0 << 2 << 1 << 0;
+    QTest::newRow("description, first line") << "d1" << 0 << 2 << 1 << 0;
+    QTest::newRow("description, last line") << "d2" << 0 << 2 << 2 << 3;
     QTest::newRow("style sheet") << "s.css" << 0 << 3 << 1 << 0;
     QTest::newRow("title in the title") << "Qz" << 0 << 4 << 1 << 0;
     QTest::newRow("title in the heading") << "Qz" << 1 << 4 << 1 << 0;
@@ -201,7 +202,7 @@ void TestPageCheck::stepPlaces()
     QFETCH(int, line);
     QFETCH(int, start);
 
-    const AssembledLayout layout({"k1\r\nk2", "d1", "s.css", "Qz", "b1\r\n\r\nb3"});
+    const AssembledLayout layout({"k1\r\nk2", "d1\nd2", "s.css", "Qz", "b1\r\n\r\nb3"});
     qsizetype at = -1;
     for (int i = 0; i <= occurrence; ++i)
         at = layout.page().indexOf(pageText, at + 1);
