@@ -40,7 +40,8 @@ QtMessageHandler qtMessageHandler = nullptr;
 
 void quietMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))
+        || message.contains(QLatin1String("does not support raise()")))
         return;
     if (qtMessageHandler)
         qtMessageHandler(type, context, message);

@@ -100,6 +100,9 @@ const QList<TopMenu> &menuBarLayout()
             item("mnuViewSmaller", "&Smaller Text", Command::SmallerText, ctrl(Qt::Key_Minus)),
             item("mnuViewNormal", "&Normal Size", Command::NormalSize, ctrl(Qt::Key_0)),
         }},
+        {"mnuTools", "&Tools", {
+            item("mnuToolsCheckPage", "&Check Page", Command::CheckPage, QKeySequence(Qt::Key_F7)),
+        }},
         {"mnuHelp", "&Help", {
             item("mnuHelpContents", "&Contents", Command::HelpContents, QKeySequence(Qt::Key_F1)),
             item("mnuHelpMarrowby", "&Marrowby Software on the Web", Command::MakerWebPage),

@@ -24,6 +24,8 @@ enum class Command {
     Next, Previous, Finish,
     // View
     HighContrast, LargerText, SmallerText, NormalSize,
+    // Tools
+    CheckPage,
     // Help
     HelpContents, MakerWebPage, About,
 };

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QThread>
 
 namespace tidewell {
 
@@ -70,7 +71,12 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     m_text->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A page check still running in its thread ends before the window goes.
+    for (QThread *check : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        check->wait();
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -208,6 +214,7 @@ void MainWindow::runCommand(Command command)
     case Command::Next: goNext(); break;
     case Command::Previous: goPrevious(); break;
     case Command::Finish: finish(); break;
+    case Command::CheckPage: checkPage(); break;
     case Command::HelpContents: showHelpContents(); break;
     case Command::MakerWebPage: showMakerWebPage(); break;
     case Command::About: showAbout(); break;

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -25,6 +26,9 @@ namespace tidewell {
 
 class AboutBox;
 class Announcer;
+class PageCheckWindow;
+struct Finding;
+struct PageToCheck;
 class TextBox;
 enum class SaveDialogKind;
 
@@ -95,6 +99,8 @@ private:
     void storeCurrentStep();
 
     void finish();
+    // The last words of Finish, with what the page check found.
+    void announceWithPageCheck(const QString &announcement);
     QByteArray previewPage();
     // True when the page was written.
     bool save();
@@ -133,6 +139,20 @@ private:
     // Shows the look and the text size chosen.
     void applyLook();
     void applyTextSize();
+    // --- The page check (pagecheckcommands.cpp) -------------------------------
+    // Check Page: the page as Finish or Save would write it now, checked
+    // into the Page check window.
+    void checkPage();
+    PageToCheck pageAsWrittenNow() const;
+    // Checks a page and hands the findings on: at once for a page of usual
+    // size, from another thread for a large one, so that the window stays
+    // responsive. The window waits for a running check when it goes.
+    void whenPageChecked(const PageToCheck &page, std::function<void(const QList<Finding> &)> done);
+    void goToFinding(const Finding &finding);
+    void addAltText(const Finding &finding);
+    // The words of Finish and of the Check Page of nothing: the count of
+    // the findings, and the key that lists them.
+    QString findingCountWords(qsizetype count) const;
 
     void showHelpContents();
     void showMakerWebPage();
@@ -162,6 +182,8 @@ private:
     int m_shownStep = 0;        // the step the labels show
     FontChoice m_lastFont;      // the font dialog opens at the last choice
     QPointer<AboutBox> m_about;  // the About box while it is open
+    PageCheckWindow *m_pageCheck = nullptr;  // made by the first Check Page
+    int m_checksAsked = 0;  // the window shows the findings of the last one only
 };
 
 }  // namespace tidewell

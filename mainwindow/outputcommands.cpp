@@ -7,6 +7,7 @@
 #include "output/pagefile.h"
 #include "output/pagewriter.h"
 #include "output/savedialog.h"
+#include "pagecheck/pagecheck.h"
 #include "widgets/announcer.h"
 #include "widgets/textbox.h"
 #include "wizard/steps.h"
@@ -66,7 +67,7 @@ void MainWindow::finish()
         message(browserFailureMessage(), MessageKind::Notice);
         m_model.finishFailed();
         findChild<QWidget *>(QStringLiteral("cmdFinish"))->setFocus();
-        m_announcer->announce(QStringLiteral("Preview page not opened"));
+        announceWithPageCheck(QStringLiteral("Preview page not opened."));
         return;
     }
     // Back to the normal text colour: black on the usual light scheme, and
@@ -74,7 +75,15 @@ void MainWindow::finish()
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::Text, QApplication::palette(m_text).color(QPalette::Text));
     m_text->setPalette(palette);
-    m_announcer->announce(QStringLiteral("Preview page written and opened in your browser"));
+    announceWithPageCheck(QStringLiteral("Preview page written and opened in your browser."));
+}
+
+void MainWindow::announceWithPageCheck(const QString &announcement)
+{
+    // The page just written is checked too; Finish waits for nothing.
+    whenPageChecked(pageAsWrittenNow(), [this, announcement](const QList<Finding> &findings) {
+        m_announcer->announce(announcement + QLatin1Char(' ') + findingCountWords(findings.size()));
+    });
 }
 
 // --- Save and Save As -----------------------------------------------------

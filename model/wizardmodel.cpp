@@ -209,6 +209,25 @@ std::optional<StepEntered> WizardModel::previous(const QString &boxText)
     return entered;
 }
 
+std::optional<StepEntered> WizardModel::goToStep(int step, const QString &boxText)
+{
+    if (step < FirstStep || step > BodyStep || step == m_step
+        || (mode() == Mode::OpenedFile && step != BodyStep))
+        return std::nullopt;
+    // Step 6 has no text to store.
+    const QString storeProblem = m_step == FinishStep ? QString() : storeStep(boxText);
+    StepEntered entered = enter(step, m_store.stepText(step));
+    entered.storeProblem = storeProblem;
+    CommandStates c = m_commands;
+    c.previous = step != FirstStep && mode() == Mode::Wizard;
+    c.next = true;
+    c.finish = false;
+    c.textLocked = false;
+    c.print = step == BodyStep || mode() == Mode::OpenedFile;
+    setCommands(c);
+    return entered;
+}
+
 // --- Finish and Save -------------------------------------------------------------
 
 void WizardModel::finishStarted()

@@ -112,6 +112,12 @@ public:
     std::optional<StepEntered> next(const QString &boxText);
     std::optional<StepEntered> previous(const QString &boxText);
 
+    // Goes straight to a step with a text (1 to 5), as a page check's
+    // finding leads there: the step shown is stored first, as Next would.
+    // In opened-file mode only the body is a step. Nothing when the step
+    // is shown already or is none to go to.
+    std::optional<StepEntered> goToStep(int step, const QString &boxText);
+
     // --- Finish and Save ---------------------------------------------------------
     // Finish runs (it cannot be pressed again meanwhile) and failed (it
     // can be tried again).

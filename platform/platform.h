@@ -92,6 +92,9 @@ public:
     virtual std::optional<QString> chooseFileToOpen(QWidget *owner, const FileDialogSettings &settings) = 0;
     virtual std::optional<QString> chooseFileToSave(QWidget *owner, const FileDialogSettings &settings) = 0;
 
+    // A modal prompt for one line of text: the text the user typed.
+    virtual std::optional<QString> askForText(QWidget *owner, const QString &prompt, const QString &title) = 0;
+
     // The modal font dialog, opened at initial.
     virtual std::optional<FontChoice> chooseFont(QWidget *owner, const FontChoice &initial) = 0;
 

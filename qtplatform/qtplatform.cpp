@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -19,6 +20,14 @@ void giveKeyboardBack(QWidget *owner)
 }
 
 QtPlatform::QtPlatform() = default;
+
+std::optional<QString> QtPlatform::askForText(QWidget *owner, const QString &prompt, const QString &title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, QString(), &ok);
+    giveKeyboardBack(owner);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
 QtPlatform::~QtPlatform() = default;
 
 Answer QtPlatform::showMessage(QWidget *owner, const QString &text, MessageKind kind, const QString &title)

@@ -24,6 +24,7 @@ public:
     Answer showMessage(QWidget *owner, const QString &text, MessageKind kind, const QString &title) override;
     std::optional<QString> chooseFileToOpen(QWidget *owner, const FileDialogSettings &settings) override;
     std::optional<QString> chooseFileToSave(QWidget *owner, const FileDialogSettings &settings) override;
+    std::optional<QString> askForText(QWidget *owner, const QString &prompt, const QString &title) override;
     std::optional<FontChoice> chooseFont(QWidget *owner, const FontChoice &initial) override;
     bool choosePrinter(QWidget *owner, const PrintDialogSettings &settings) override;
     bool printLines(const QStringList &lines) override;

@@ -57,6 +57,12 @@ void ScriptedPlatform::expectFont(std::optional<FontChoice> choice)
     m_script.push_back(e);
 }
 
+void ScriptedPlatform::expectTextPrompt(const QString &prompt, std::optional<QString> answer)
+{
+    Expectation e{Kind::Text, prompt, MessageKind::Notice, Answer::Ok, answer, {}, false};
+    m_script.push_back(e);
+}
+
 void ScriptedPlatform::expectPrinter(bool confirmed)
 {
     Expectation e{Kind::Printer, {}, MessageKind::Notice, Answer::Ok, {}, {}, confirmed};
@@ -76,6 +82,8 @@ QString ScriptedPlatform::describe(const Expectation &e)
         return QStringLiteral("font dialog");
     case Kind::Printer:
         return QStringLiteral("print dialog");
+    case Kind::Text:
+        return QStringLiteral("text prompt \"%1\"").arg(visible(e.text));
     }
     return QString();
 }
@@ -127,6 +135,18 @@ std::optional<QString> ScriptedPlatform::chooseFileToSave(QWidget *, const FileD
     saveDialogs.append(settings);
     auto e = take(Kind::Save, QStringLiteral("Save dialog"));
     return e ? e->path : std::nullopt;
+}
+
+std::optional<QString> ScriptedPlatform::askForText(QWidget *, const QString &prompt, const QString &)
+{
+    textPrompts << prompt;
+    const QString what = QStringLiteral("text prompt \"%1\"").arg(visible(prompt));
+    auto e = take(Kind::Text, what);
+    if (!e)
+        return std::nullopt;
+    if (e->text != prompt)
+        m_failures << QStringLiteral("expected %1, got %2").arg(describe(*e), what);
+    return e->path;
 }
 
 std::optional<FontChoice> ScriptedPlatform::chooseFont(QWidget *, const FontChoice &initial)

@@ -38,6 +38,7 @@ public:
     void expectOpen(std::optional<QString> chosenPath);   // nullopt: Cancel
     void expectSave(std::optional<QString> chosenPath);   // nullopt: Cancel
     void expectFont(std::optional<FontChoice> choice);    // nullopt: Cancel
+    void expectTextPrompt(const QString &prompt, std::optional<QString> answer);  // nullopt: Cancel
     void expectPrinter(bool confirmed);
 
     // Failures so far: unscripted or mismatched prompts. Empty when all is
@@ -50,6 +51,7 @@ public:
     QList<FileDialogSettings> openDialogs;
     QList<FileDialogSettings> saveDialogs;
     QList<FontChoice> fontRequests;
+    QStringList textPrompts;
     QList<PrintDialogSettings> printDialogs;
     QList<QStringList> printedJobs;
     QList<HelpTopic> helpShown;
@@ -67,6 +69,7 @@ public:
     Answer showMessage(QWidget *owner, const QString &text, MessageKind kind, const QString &title) override;
     std::optional<QString> chooseFileToOpen(QWidget *owner, const FileDialogSettings &settings) override;
     std::optional<QString> chooseFileToSave(QWidget *owner, const FileDialogSettings &settings) override;
+    std::optional<QString> askForText(QWidget *owner, const QString &prompt, const QString &title) override;
     std::optional<FontChoice> chooseFont(QWidget *owner, const FontChoice &initial) override;
     bool choosePrinter(QWidget *owner, const PrintDialogSettings &settings) override;
     bool printLines(const QStringList &lines) override;
@@ -78,7 +81,7 @@ public:
     void setClipboardText(const QString &text) override { clipboard = text; }
 
 private:
-    enum class Kind { Message, Open, Save, Font, Printer };
+    enum class Kind { Message, Open, Save, Font, Printer, Text };
     struct Expectation
     {
         Kind kind;

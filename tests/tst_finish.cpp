@@ -111,15 +111,19 @@ Q_DECLARE_METATYPE(Steps)
 void TestFinish::finishWritesThePreviewAndOpensIt_data()
 {
     QTest::addColumn<Steps>("steps");
-    QTest::newRow("all steps empty") << Steps{};
+    QTest::addColumn<QString>("checkWords");  // what the page check found, in the last announcement
+    QTest::newRow("all steps empty")
+        << Steps{} << "The page check found 2 things to look at; press F7 to hear them.";
     QTest::newRow("typed steps, lines and markup kept")
         << Steps{"fish, chips", "A page about \"fish\"\nand chips", "", "Fish & Chips",
-                 "<P>Cod</P>\n\n<P>Haddock & <B>peas</B></P>"};
+                 "<P>Cod</P>\n\n<P>Haddock & <B>peas</B></P>"}
+        << "The page check found 1 thing to look at; press F7 to hear it.";
 }
 
 void TestFinish::finishWritesThePreviewAndOpensIt()
 {
     QFETCH(Steps, steps);
+    QFETCH(QString, checkWords);
     WindowFixture f;
     MainWindow &w = f.window();
     typeAllSteps(f, steps);
@@ -143,7 +147,7 @@ void TestFinish::finishWritesThePreviewAndOpensIt()
     QVERIFY(f.text().isLocked());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(f.text().palette().color(QPalette::Text), QApplication::palette(&f.text()).color(QPalette::Text));
-    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Preview page written and opened in your browser"));
+    QCOMPARE(f.announcer().lastMessage(), "Preview page written and opened in your browser. " + checkWords);
     QCOMPARE(f.platform().player.log.last(), QStringLiteral("close"));
 
     // A later Save writes the very page of the preview.

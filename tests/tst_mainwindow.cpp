@@ -100,7 +100,7 @@ void TestMainWindow::menuTreeAndShortcuts()
     QStringList topMenus;
     for (QAction *a : w.menuBar()->actions())
         topMenus << a->text();
-    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&View", "&Help"}));
+    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&View", "&Tools", "&Help"}));
 
     auto names = [](QMenu *menu) {
         QStringList list;
@@ -117,6 +117,9 @@ void TestMainWindow::menuTreeAndShortcuts()
                                               "mnuInsHR", "mnuInsLink", "mnuInsEmail", "mnuInsImage"}));
     QCOMPARE(names(w.findChild<QMenu *>("mnuView")), QStringList({"mnuViewHighContrast", "Bar3", "mnuViewLarger",
                                             "mnuViewSmaller", "mnuViewNormal"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuTools")), QStringList({"mnuToolsCheckPage"}));
+    QCOMPARE(f.action("mnuToolsCheckPage")->text(), QStringLiteral("&Check Page"));
+    QCOMPARE(f.action("mnuToolsCheckPage")->shortcut(), QKeySequence(Qt::Key_F7));
     QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
     QCOMPARE(f.action("mnuInsOL")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     QCOMPARE(f.action("mnuInsLineBreak")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));

@@ -198,6 +198,20 @@ QString TextBox::selText() const
     return fromBoxText(boxText(cursor.selectionStart(), cursor.selectionEnd()));
 }
 
+void TextBox::selectRange(qsizetype start, qsizetype length)
+{
+    // Each CR LF of the text is one break of the box.
+    const QString whole = text();
+    const auto boxOffset = [&whole](qsizetype offset) {
+        return toBoxText(whole.left(qBound<qsizetype>(0, offset, whole.size()))).size();
+    };
+    QTextCursor cursor(document());
+    cursor.setPosition(int(boxOffset(start)));
+    cursor.setPosition(int(boxOffset(start + length)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
 qsizetype TextBox::documentLength() const
 {
     // characterCount() includes the closing paragraph mark of the document.

@@ -52,6 +52,10 @@ public:
     // The replacement is one edit, which Undo reverses.
     void setSelText(const QString &crlfText);
 
+    // Selects a stretch of text() given by its offsets (a CR LF counts two,
+    // as in text()) and scrolls it into view; the caret ends at its end.
+    void selectRange(qsizetype start, qsizetype length);
+
     bool isLocked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
 

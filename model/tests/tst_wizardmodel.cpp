@@ -66,6 +66,9 @@ private slots:
     void previousWalksBack();
     void theWalkEndsAtBothEnds();
     void anOpenedFileHasNoEarlierSteps();
+    void goToStepStoresAndEnters_data();
+    void goToStepStoresAndEnters();
+    void goToStepRefusals();
     void newAndOpenChangeTheBoxAndPrintBeforeTheQuestion();
     void newDocumentStartsAfresh();
     void saveCounterAsksForANameOnlyFirst();
@@ -181,6 +184,66 @@ void TestWizardModel::anOpenedFileHasNoEarlierSteps()
     QVERIFY(f.model.commands().previous);
     // Back from Step 6 the opened page is at its first step again.
     f.model.previous(QString());
+    QCOMPARE(f.model.commands(), states(false, true, false, true, false));
+}
+
+void TestWizardModel::goToStepStoresAndEnters_data()
+{
+    // The same commands as the step has when walked to.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<CommandStates>("after");
+    QTest::newRow("6 to 2") << 6 << 2 << states(true, true, false, false, false);
+    QTest::newRow("6 to 5") << 6 << 5 << states(true, true, false, true, false);
+    QTest::newRow("6 to 1") << 6 << 1 << states(false, true, false, false, false);
+    QTest::newRow("2 to 5") << 2 << 5 << states(true, true, false, true, false);
+    QTest::newRow("5 to 4") << 5 << 4 << states(true, true, false, false, false);
+    QTest::newRow("1 to 4") << 1 << 4 << states(true, true, false, false, false);
+}
+
+void TestWizardModel::goToStepStoresAndEnters()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(CommandStates, after);
+    Fixture f;
+    f.walkTo(FinishStep);
+    while (f.model.step() > from)
+        f.model.previous(QStringLiteral("text %1").arg(f.model.step()));
+
+    const std::optional<StepEntered> entered = f.model.goToStep(to, QStringLiteral("typed"));
+
+    QVERIFY(entered);
+    QCOMPARE(entered->step, to);
+    QCOMPARE(f.model.step(), to);
+    QCOMPARE(f.model.commands(), after);
+    QCOMPARE(entered->boxText, QStringLiteral("text %1").arg(to));
+    QVERIFY(!entered->focusOnFinish);
+    // The step left is stored as Next would store it; Step 6 has no text.
+    if (from != FinishStep)
+        QCOMPARE(f.model.store().pageText(from), QStringLiteral("typed"));
+    else
+        QCOMPARE(f.model.store().pageText(5), QStringLiteral("text 5"));
+}
+
+void TestWizardModel::goToStepRefusals()
+{
+    Fixture f;
+    f.walkTo(3);
+    QVERIFY(!f.model.goToStep(3, QStringLiteral("typed")));  // shown already
+    QVERIFY(!f.model.goToStep(0, QStringLiteral("typed")));
+    QVERIFY(!f.model.goToStep(FinishStep, QStringLiteral("typed")));
+    QCOMPARE(f.model.step(), 3);
+    QCOMPARE(f.model.store().pageText(3), QString());  // nothing stored
+
+    // An opened page has only its body.
+    f.model.prepareForOpen();
+    f.model.fileOpened(QStringLiteral("/pages/a.html"), TextEncoding{});
+    f.model.next(QStringLiteral("body"));
+    QVERIFY(!f.model.goToStep(4, QString()));
+    const std::optional<StepEntered> entered = f.model.goToStep(BodyStep, QString());
+    QVERIFY(entered);
+    QCOMPARE(entered->boxText, QStringLiteral("body"));
     QCOMPARE(f.model.commands(), states(false, true, false, true, false));
 }
 

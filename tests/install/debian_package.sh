@@ -29,7 +29,7 @@ depends_on() {
     return 1
 }
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6printsupport6 \
-              libqt6svg6 qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils; do
+              libqt6svg6 libtidy5deb1 qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils; do
     depends_on "$needed" || fail "Depends lacks $needed: $depends"
 done
 # Every name is a real Debian package (the test machine has them all

@@ -247,7 +247,9 @@ def scenario(checks, walk):
                              walk.commands[-1][2], TIMEOUT, "Orca to read the preview notice")
         checks.check(not browser_requests(), "the browser waits until the notice is answered")
         walk.keys("Enter on the notice", "Return")
-        walk.heard("Preview page written and opened in your browser", "Finish")
+        # The page check finds the link whose text is its address.
+        walk.heard("Preview page written and opened in your browser. The page check found 1 thing "
+                   "to look at; press F7 to hear it.", "Finish")
         requests = wait_for(browser_requests, TIMEOUT, "the default browser to be started")
         preview = os.path.join(session_folder(), "page1.html")
         checks.require([os.path.realpath(as_path(r)) for r in requests] == [os.path.realpath(preview)],
