@@ -8,12 +8,19 @@
 #include "wizard/steps.h"
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace tidewell;
 using namespace tidewell::testing;
@@ -46,6 +53,36 @@ void typeThroughTo(WindowFixture &f, int step)
         f.run(Command::Next);
     }
 }
+
+// Ends the test run with a message when a command does not come back in
+// time (an Open waiting for a writer to a pipe would never return).
+class Watchdog
+{
+public:
+    Watchdog(std::chrono::seconds limit, const char *what)
+        : m_thread([this, limit, what] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, limit, [this] { return m_done; }))
+                qFatal("%s did not come back within %lld s", what, qint64(limit.count()));
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 struct ShownStates
 {
@@ -99,6 +136,7 @@ private slots:
     void openCancelledInTheDialog();
     void openTwiceRaisesTheCounter();
     void openFromStepSixUnlocksTheBox();
+    void fileReportingNoSizeIsReadWhole();
     void unusableFileChangesNothing_data();
     void unusableFileChangesNothing();
     void openedFileIsSavedBackByteForByte_data();
@@ -257,6 +295,24 @@ void TestOpen::openFromStepSixUnlocksTheBox()
     VERIFY_SCRIPT(f);
 }
 
+void TestOpen::fileReportingNoSizeIsReadWhole()
+{
+    // Files under /proc report a size of 0; what they hold is read all the same.
+    WindowFixture f;
+    const QString path = QStringLiteral("/proc/self/status");
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Ok);
+    f.platform().expectOpen(path);
+    f.run(Command::Open);
+    const QString text = f.text().text();
+    QVERIFY2(text.startsWith(QStringLiteral("Name:\t")), qPrintable(text.left(40)));
+    QVERIFY(text.contains(QStringLiteral("\nPid:\t%1\n").arg(QCoreApplication::applicationPid())));
+    // Its lines end with LF alone: one line, as with any such file.
+    QVERIFY(text.endsWith(QStringLiteral("\n\r\n")));
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Opened /proc/self/status, 1 line. Step 5."));
+    QCOMPARE(f.window().model().currentFileName(), path);
+    VERIFY_SCRIPT(f);
+}
+
 void TestOpen::unusableFileChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
@@ -264,6 +320,13 @@ void TestOpen::unusableFileChangesNothing_data()
     QTest::newRow("binary") << "binary" << "Not opened: the file holds binary data";
     QTest::newRow("too large") << "large" << "Not opened: the file is larger than 64 MB";
     QTest::newRow("missing") << "missing" << "Not opened: the file could not be read";
+    QTest::newRow("UTF-16 mark, odd length") << "bad UTF-16"
+                                             << "Not opened: the file begins as UTF-16 text but is not UTF-16";
+    // None of these may hold the window: a pipe nobody writes to, a device
+    // without end, a folder.
+    QTest::newRow("pipe without a writer") << "pipe" << "Not opened: this is not a regular file";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "Not opened: this is not a regular file";
+    QTest::newRow("folder") << "folder" << "Not opened: this is not a regular file";
 }
 
 void TestOpen::unusableFileChangesNothing()
@@ -276,19 +339,32 @@ void TestOpen::unusableFileChangesNothing()
     f.type(QStringLiteral("more "));
     const QString text = f.text().text();
 
-    const QString bad = f.tempPath(QStringLiteral("bad.html"));
-    const QByteArray badBytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    QString bad = f.tempPath(QStringLiteral("bad.html"));
+    // The files that can be read back afterwards, to see they are unchanged.
+    const bool regularFile = kind == QLatin1String("binary") || kind == QLatin1String("bad UTF-16")
+                             || kind == QLatin1String("missing");
     if (kind == QLatin1String("binary")) {
-        WindowFixture::writeFile(bad, badBytes);
+        WindowFixture::writeFile(bad, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    } else if (kind == QLatin1String("bad UTF-16")) {
+        WindowFixture::writeFile(bad, QByteArray("\xFF\xFEh\0i", 5));
     } else if (kind == QLatin1String("large")) {
         QFile big(bad);
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024 + 1));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(bad));
+    } else if (kind.startsWith(u'/')) {
+        bad = kind;
     }
-    const QByteArray badBefore = WindowFixture::readFile(bad);
+    const QByteArray badBefore = regularFile ? WindowFixture::readFile(bad) : QByteArray();
     QSignalSpy announced(&f.announcer(), &Announcer::announced);
     f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Ok);
     f.platform().expectOpen(bad);
-    f.run(Command::Open);
+    {
+        const Watchdog watchdog(std::chrono::seconds(30), "Open of the file");
+        f.run(Command::Open);
+    }
 
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.at(0).at(0).toString(), said);
@@ -304,9 +380,9 @@ void TestOpen::unusableFileChangesNothing()
     // refused file is left as it was.
     f.run(Command::Save);
     QCOMPARE(WindowFixture::readFile(first), QByteArray("more <p>first</p>\r\n\r\n"));
-    if (kind != QLatin1String("large"))
+    if (regularFile)
         QCOMPARE(WindowFixture::readFile(bad), badBefore);
-    else
+    else if (kind == QLatin1String("large"))
         QCOMPARE(QFileInfo(bad).size(), 64 * 1024 * 1024 + 1);
     VERIFY_SCRIPT(f);
 }
