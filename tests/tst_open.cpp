@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <chrono>
@@ -401,6 +402,36 @@ void TestOpen::openedFileIsSavedBackByteForByte_data()
     QTest::newRow("LF only keeps its LFs") << QByteArray("a\nb\n") << QByteArray("a\nb\n\r\n\r\n");
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("UTF-8 without BOM") << QByteArray("<p>caf\xC3\xA9</p>\r\n") << QByteArray("<p>caf\xC3\xA9</p>\r\n\r\n");
+    QTest::newRow("two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n\r\n");
+
+    // Characters that Qt's document takes for breaks, and U+2028, which it
+    // keeps inside a line: each comes back as itself, and so do the line
+    // ends after it, lone LFs included.
+    const struct
+    {
+        const char *name;
+        QByteArray utf8;
+    } characters[] = {{"U+2029", "\xE2\x80\xA9"}, {"U+2028", "\xE2\x80\xA8"},
+                      {"U+FDD0", "\xEF\xB7\x90"}, {"U+FDD1", "\xEF\xB7\x91"}};
+    for (const auto &c : characters) {
+        const QByteArray lf = "<p>a " + c.utf8 + " b</p>\n<p>c</p>\n" + c.utf8 + c.utf8 + "\nd\n";
+        QTest::addRow("%s, LF lines", c.name) << lf << lf + "\r\n\r\n";
+        const QByteArray crlf = "<p>a " + c.utf8 + " b</p>\r\n<p>c</p>\r\n" + c.utf8 + "\r\n" + c.utf8 + "\r\n";
+        QTest::addRow("%s, CR LF lines", c.name) << crlf << crlf + "\r\n";
+        const QByteArray mixed = c.utf8 + "\na\r\n" + c.utf8 + "\n\nb" + c.utf8 + "\r\n\nc" + c.utf8;
+        QTest::addRow("%s, lone LFs after it", c.name) << mixed << mixed + "\r\n\r\n";
+    }
+
+    // UTF-16 with its mark comes back in its own byte order, mark first.
+    const QString wide = QStringLiteral("<p>caf\u00E9 \u2029\U0001F600</p>\r\n\n\uFDD0\r\n");
+    for (const auto &[name, encoding] : {std::pair{"UTF-16 LE", QStringEncoder::Utf16LE},
+                                         std::pair{"UTF-16 BE", QStringEncoder::Utf16BE}}) {
+        QStringEncoder withMark(encoding, QStringEncoder::Flag::WriteBom);
+        QStringEncoder plain(encoding);
+        const QByteArray bytes = withMark.encode(wide);
+        QTest::addRow("%s", name) << bytes << bytes + QByteArray(plain.encode(QStringLiteral("\r\n")));
+    }
 }
 
 void TestOpen::openedFileIsSavedBackByteForByte()

@@ -39,15 +39,16 @@ TextBox::TextBox(QWidget *parent)
 QString TextBox::text() const
 {
     // The raw text has every break as U+2029. It grows in place, from the
-    // end backwards, by the CR of each CR LF break: one copy of the text in
-    // all, and no look at the characters between the breaks.
+    // end backwards, by the CR of each CR LF break, and each other break
+    // takes the character it stands for: one copy of the text in all, and
+    // no look at the characters between the breaks.
     const QTextDocument *doc = document();
     QString text = doc->toRawText();
     if (doc->blockCount() == 1)
         return text;
     qsizetype crlfBreaks = 0;
     for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        crlfBreaks += endsWithLoneLf(b) ? 0 : 1;
+        crlfBreaks += boxBreakOf(b) == BoxBreak::CrLf ? 1 : 0;
 
     qsizetype read = text.size();
     qsizetype write = read + crlfBreaks;
@@ -64,9 +65,9 @@ QString TextBox::text() const
         if (!block.isValid())
             break;
         --read;  // the U+2029 that ends this block
-        p[--write] = u'\n';
-        if (!endsWithLoneLf(block))
-            p[--write] = u'\r';
+        const QStringView end = programTextOfBreak(boxBreakOf(block));
+        for (qsizetype i = end.size(); i-- > 0;)
+            p[--write] = end[i];
         run = block.length() - 1;
     }
     Q_ASSERT(read == 0 && write == 0);
@@ -90,14 +91,15 @@ void TextBox::setText(const QString &crlfText)
         m_parked.reset(large);
         showDocument(nullptr);  // a new empty document of the box's own
     }
-    // The document takes CR LF, a lone CR and a lone LF alike as a line
-    // end, so the text goes in as it is; the lone LFs are marked after.
+    // The document takes CR LF, a lone CR, a lone LF and the characters it
+    // takes for breaks alike as a line end, so the text goes in as it is;
+    // the breaks other than CR LF are marked after.
     // QTextDocument::setPlainText() rather than the box's own: the box's
     // also sets the character format of the whole new text once more.
     m_settingText = true;
     document()->setPlainText(crlfText);
     m_settingText = false;
-    markLoneLfEnds(crlfText);
+    markLineEnds(crlfText);
     afterWholeTextSet();
 }
 
@@ -158,7 +160,7 @@ bool TextBox::parkedHolds(const QString &crlfText) const
         t += chars;
         if (!block.next().isValid())
             break;
-        const QStringView end = endsWithLoneLf(block) ? QStringView(u"\n") : QStringView(u"\r\n");
+        const QStringView end = programTextOfBreak(boxBreakOf(block));
         if (!text.mid(t).startsWith(end))
             return false;
         t += end.size();
@@ -172,23 +174,30 @@ void TextBox::setText(QString &&crlfText)
     setText(text);
 }
 
-void TextBox::markLoneLfEnds(const QString &crlfText)
+void TextBox::markLineEnds(const QString &crlfText)
 {
-    if (!hasLoneLf(crlfText))
+    if (!hasBreaksOtherThanCrLf(crlfText))
         return;
-    // The blocks follow the line ends one by one, as the document made them.
+    // The blocks follow the breaks one by one, as the document made them
+    // (QTextCursor::insertText()).
     const QChar *p = crlfText.constData();
     const qsizetype n = crlfText.size();
     QTextBlock block = document()->begin();
     for (qsizetype i = 0; i < n && block.isValid(); ++i) {
-        if (p[i] == u'\r') {
+        const QChar c = p[i];
+        if (c == u'\r') {
             if (i + 1 < n && p[i + 1] == u'\n')
                 ++i;
-            block = block.next();
-        } else if (p[i] == u'\n') {
-            block.setUserState(LoneLfEnd);
-            block = block.next();
+        } else if (c == u'\n') {
+            setBoxBreak(block, BoxBreak::LoneLf);
+        } else if (c == QChar::ParagraphSeparator) {
+            setBoxBreak(block, BoxBreak::ParagraphSeparator);
+        } else if (c == BoxBreak::FrameStart || c == BoxBreak::FrameEnd) {
+            setBoxBreak(block, c);
+        } else {
+            continue;
         }
+        block = block.next();
     }
 }
 
@@ -215,12 +224,11 @@ QString TextBox::boxText(qsizetype from, qsizetype to) const
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     QString text = cursor.selectedText();
-    // Each U+2029 ends the next block in turn; a lone-LF one becomes "\n".
+    // Each U+2029 ends the next block in turn, and becomes what it stands for.
     QTextBlock block = document()->findBlock(int(from));
     for (qsizetype i = text.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
          i = text.indexOf(QChar::ParagraphSeparator, i + 1)) {
-        if (endsWithLoneLf(block))
-            text[i] = u'\n';
+        text[i] = boxBreakOf(block);
         block = block.next();
     }
     return text;
