@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <chrono>
@@ -143,6 +145,7 @@ private slots:
     void openedFileIsSavedBackByteForByte_data();
     void openedFileIsSavedBackByteForByte();
     void largeFileOpensQuickly();
+    void oneLongLineOpensAndTakesKeys();
 };
 
 void TestOpen::openLoadsTheWholeFile_data()
@@ -472,6 +475,34 @@ void TestOpen::largeFileOpensQuickly()
     // Generous for a loaded test machine and a debug build; a text built
     // line by line takes minutes.
     QVERIFY2(ms < 20000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    VERIFY_SCRIPT(f);
+}
+
+void TestOpen::oneLongLineOpensAndTakesKeys()
+{
+    // A megabyte of letters and digits with no break anywhere, as in
+    // encoded data. Laid out word by word it took the window minutes.
+    WindowFixture f;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray line(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        line[i] = letters[(i * 7919 + i / 61) % 62];
+    // Generous: it takes about a second; laid out word by word, over half a minute.
+    const Watchdog watchdog(std::chrono::seconds(20), "Open and typing in one long line");
+    openFile(f, QStringLiteral("data.txt"), line);
+    TextBox &box = f.text();
+    QCOMPARE(box.text(), QString::fromLatin1(line + "\r\n"));
+    box.setFocus();
+    QTextCursor cursor(box.document());
+    cursor.setPosition(int(line.size() / 2));
+    box.setTextCursor(cursor);
+    QTest::keyClicks(&box, QStringLiteral("x y"));
+    QCoreApplication::processEvents();
+    // The line is shown wrapped, over the box's width.
+    const QTextLayout *layout = box.document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 1);
+    QVERIFY(layout->lineAt(0).naturalTextWidth() <= box.viewport()->width());
+    QCOMPARE(box.text(), QString::fromLatin1(line.left(line.size() / 2) + "x y" + line.mid(line.size() / 2) + "\r\n"));
     VERIFY_SCRIPT(f);
 }
 

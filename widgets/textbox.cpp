@@ -18,6 +18,38 @@ namespace {
 // noticeable moment.
 constexpr qsizetype ParkedTextSize = 256 * 1024;
 
+// Word wrap looks for a break opportunity from a line's start to the end of
+// its word, so a word far wider than the box is laid out in time that grows
+// with the square of its length: a megabyte of encoded data would freeze
+// the window for a minute. A text holding a run this long without a space
+// is wrapped anywhere instead, which stays linear; ordinary text keeps word
+// wrap. (A run without spaces may still have break opportunities, as CJK
+// text has everywhere; wrapping anywhere is then hardly different.)
+constexpr qsizetype LongestWrappedWord = 4096;
+
+bool hasOverlongWord(QStringView text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        if (c.isSpace() || c == QChar::ParagraphSeparator || c == u'\r' || c == u'\n') {
+            run = 0;
+        } else if (++run > LongestWrappedWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sets the document's wrap mode; a change lays the whole document out anew.
+void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
+{
+    QTextOption option = doc->defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    doc->setDefaultTextOption(option);
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget *parent)
@@ -27,6 +59,7 @@ TextBox::TextBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_wordWrap = wordWrapMode();
     // Tab moves to the next control, as in every dialog; the box is for
     // text, and a keyboard user must be able to leave it.
     setTabChangesFocus(true);
@@ -97,10 +130,21 @@ void TextBox::setText(const QString &crlfText)
     // QTextDocument::setPlainText() rather than the box's own: the box's
     // also sets the character format of the whole new text once more.
     m_settingText = true;
+    const QTextOption::WrapMode wrap = hasOverlongWord(crlfText) ? QTextOption::WrapAnywhere : m_wordWrap;
+    if (document()->defaultTextOption().wrapMode() != wrap) {
+        document()->clear();  // so that the old text is not laid out again
+        setWrapMode(document(), wrap);
+    }
     document()->setPlainText(crlfText);
     m_settingText = false;
     markLineEnds(crlfText);
     afterWholeTextSet();
+}
+
+void TextBox::wrapAnywhereFor(const QString &text)
+{
+    if (hasOverlongWord(text))
+        setWrapMode(document(), QTextOption::WrapAnywhere);
 }
 
 void TextBox::afterWholeTextSet()

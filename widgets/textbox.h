@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextOption>
 #include <memory>
 #include <optional>
 
@@ -130,6 +131,9 @@ private:
     void showDocument(QTextDocument *doc);
     void afterWholeTextSet();
     bool triggerCommand(QAction *command);
+    // Wraps anywhere from now on when the text going in holds a word far
+    // wider than the box (see the source).
+    void wrapAnywhereFor(const QString &text);
 
     QList<QKeySequence> m_windowKeys;
     EditCommands m_commands;
@@ -148,6 +152,8 @@ private:
     std::optional<QChar> m_endBreak;
     // The large document put aside by setText(); see there.
     std::unique_ptr<QTextDocument> m_parked;
+    // The wrap mode of ordinary text.
+    QTextOption::WrapMode m_wordWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };
 
 }  // namespace tidewell

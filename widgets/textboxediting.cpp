@@ -98,6 +98,7 @@ private:
 
 void TextBox::setSelText(const QString &crlfText)
 {
+    wrapAnywhereFor(crlfText);
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     QTextCursor cursor = textCursor();
     insertBoxText(cursor, toBoxText(crlfText));
