@@ -31,7 +31,7 @@ bool hasOverlongWord(QStringView text)
 {
     qsizetype run = 0;
     for (QChar c : text) {
-        if (c.isSpace() || c == QChar::ParagraphSeparator || c == u'\r' || c == u'\n') {
+        if (c.isSpace()) {  // line ends included
             run = 0;
         } else if (++run > LongestWrappedWord) {
             return true;

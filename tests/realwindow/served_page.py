@@ -10,13 +10,14 @@ typed."""
 import functools
 import http.server
 import os
+import re
 import sys
 import threading
 import urllib.request
 from html.parser import HTMLParser
 
-from rwsupport import (Checks, Program, browser_requests, press_keys, session_folder, text_of, type_text,
-                       wait_for)
+from rwsupport import (Checks, Failure, Program, browser_requests, press_keys, session_folder, text_of,
+                       type_text, wait_for)
 
 TITLE = "Café Müller – Grüße"
 BODY_TEXT = "Crème brûlée for €5, señor"
@@ -92,6 +93,27 @@ def fetch_served(folder, name):
         server.server_close()
 
 
+def type_exactly(program, text):
+    """Types text into the text box and waits until it arrived. xdotool
+    types a character missing from the keyboard map by mapping it to a
+    spare key for a moment, and under load the program may read the key
+    before the map: such characters go one at a time, again when lost."""
+    typed = text_of(program.text_box()) or ""
+    pieces = re.findall(r"[\x20-\x7e]+|[^\x20-\x7e]", text)
+    for piece in pieces:
+        want = typed + piece
+        for attempt in range(3):
+            type_text(piece)
+            try:
+                wait_for(lambda: text_of(program.text_box()) == want, 5 if len(piece) == 1 else 20,
+                         lambda: f"the text box to hold {want!r} (it holds {text_of(program.text_box())!r})")
+                break
+            except Failure:
+                if attempt == 2 or text_of(program.text_box()) != typed:
+                    raise
+        typed = want
+
+
 def scenario(checks):
     program = Program()
     try:
@@ -99,11 +121,7 @@ def scenario(checks):
         program.wait_for_focus()
         for step in range(1, 6):
             program.wait_for_focus_on("Text entry area")
-            if TYPED[step]:
-                type_text(TYPED[step])
-                wait_for(lambda: text_of(program.text_box()) == TYPED[step], 20,
-                         lambda: f"the text box to hold {TYPED[step]!r} "
-                                 f"(it holds {text_of(program.text_box())!r})")
+            type_exactly(program, TYPED[step])
             press_keys("alt+n")
             program.wait_for_step(f"Step {step + 1}")
         checks.check(True, "typed the five steps, accented letters included")
