@@ -16,7 +16,6 @@
 #include <QStringEncoder>
 #include <QtTest>
 
-
 using namespace tidewell;
 using namespace tidewell::testing;
 
