@@ -54,6 +54,23 @@ QString pageFile(int megabytes, LineEnds ends)
     return path;
 }
 
+QString oneLineFile(int megabytes)
+{
+    static QHash<int, QString> made;
+    if (auto it = made.constFind(megabytes); it != made.constEnd())
+        return *it;
+    const QString path = pageFolder().filePath(QStringLiteral("one-line-%1mb.txt").arg(megabytes));
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray line(qsizetype(megabytes) * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        line[i] = letters[(i * 7919 + i / 61) % 62];
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size())
+        qFatal("cannot write %s", qPrintable(path));
+    made.insert(megabytes, path);
+    return path;
+}
+
 qint64 pageFileSize(int megabytes, LineEnds ends)
 {
     return QFile(pageFile(megabytes, ends)).size();

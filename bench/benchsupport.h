@@ -17,6 +17,10 @@ enum class LineEnds { CrLf, LfOnly };
 QString pageFile(int megabytes, LineEnds ends = LineEnds::CrLf);
 qint64 pageFileSize(int megabytes, LineEnds ends = LineEnds::CrLf);
 
+// A file of one line of `megabytes` MB of letters and digits (as in encoded
+// data): no space, no break opportunity at all. Made once per run.
+QString oneLineFile(int megabytes);
+
 // The process's highest resident memory since the last reset, and the
 // resident memory now, in MB (whole process, as `time -v` counts it).
 void resetPeakMemory();

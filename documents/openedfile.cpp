@@ -1,6 +1,7 @@
 #include "documents/openedfile.h"
 
-#include <QFile>
+#include "documents/regularfile.h"
+
 #include <QStringDecoder>
 
 #include <cstring>
@@ -10,6 +11,27 @@ namespace tidewell {
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
+const QByteArray utf16LeBom("\xFF\xFE", 2);
+const QByteArray utf16BeBom("\xFE\xFF", 2);
+
+// The decoders keep a U+FEFF at the start of what they are given: the
+// file's own mark is taken off before, and any other is the text's.
+constexpr QStringDecoder::Flags keepEveryMark =
+    QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+
+DecodedText decodeUtf16(QByteArrayView bytes, TextEncoding::Codec codec)
+{
+    DecodedText result;
+    result.encoding = TextEncoding{codec, true};
+    const QByteArrayView body = bytes.sliced(2);
+    QStringDecoder utf16(codec == TextEncoding::Codec::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                         keepEveryMark);
+    result.text = utf16.decode(body);
+    result.wellFormed = body.size() % 2 == 0 && !utf16.hasError() && QStringView(result.text).isValidUtf16();
+    if (!result.wellFormed)
+        result.text = QString();
+    return result;
+}
 
 // The line ends of a file, found in its bytes: CR and LF are the same
 // single bytes in both encodings, and memchr() finds them far quicker than
@@ -43,6 +65,11 @@ LineEnds scanLineEnds(QByteArrayView bytes)
 
 DecodedText decodeFileBytes(QByteArray bytes)
 {
+    if (bytes.startsWith(utf16LeBom))
+        return decodeUtf16(bytes, TextEncoding::Codec::Utf16LE);
+    if (bytes.startsWith(utf16BeBom))
+        return decodeUtf16(bytes, TextEncoding::Codec::Utf16BE);
+
     DecodedText result;
     const bool bom = bytes.startsWith(utf8Bom);
     QByteArrayView body(bytes);
@@ -50,7 +77,7 @@ DecodedText decodeFileBytes(QByteArray bytes)
         body = body.sliced(utf8Bom.size());
 
     // Stateless: an incomplete sequence at the end counts as an error too.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8, keepEveryMark);
     result.text = utf8.decode(body);
     if (!utf8.hasError()) {
         result.encoding.codec = TextEncoding::Codec::Utf8;
@@ -111,34 +138,54 @@ qsizetype lineCount(const QString &lineEndedText)
     return lines;
 }
 
+namespace {
+
+OpenedFile::Status statusOf(FileBytes::Status status)
+{
+    switch (status) {
+    case FileBytes::Status::Read:
+        return OpenedFile::Status::Opened;
+    case FileBytes::Status::NotRegularFile:
+        return OpenedFile::Status::NotRegularFile;
+    case FileBytes::Status::TooLarge:
+        return OpenedFile::Status::TooLarge;
+    case FileBytes::Status::Unreadable:
+        break;
+    }
+    return OpenedFile::Status::Unreadable;
+}
+
+bool isUtf16(const QByteArray &bytes)
+{
+    return bytes.startsWith(utf16LeBom) || bytes.startsWith(utf16BeBom);
+}
+
+}  // namespace
+
 OpenedFile readOpenedFile(const QString &path)
 {
     OpenedFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = OpenedFile::Status::Unreadable;
+    FileBytes file = readRegularFile(path, MaxOpenedFileSize);
+    result.status = statusOf(file.status);
+    if (result.status != OpenedFile::Status::Opened)
         return result;
-    }
-    if (file.size() > MaxOpenedFileSize) {
-        result.status = OpenedFile::Status::TooLarge;
-        return result;
-    }
-    // The size first, in one piece; then whatever else there is, for a file
-    // that grew meanwhile or reports no size at all.
-    QByteArray bytes = file.size() > 0 ? file.read(file.size()) : QByteArray();
-    while (file.error() == QFileDevice::NoError && !file.atEnd() && bytes.size() <= MaxOpenedFileSize) {
-        const QByteArray more = file.read(64 * 1024);
-        if (more.isEmpty())
-            break;
-        bytes.append(more);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.status = OpenedFile::Status::Unreadable;
-        return result;
-    }
-    file.close();
-    if (bytes.size() > MaxOpenedFileSize) {
-        result.status = OpenedFile::Status::TooLarge;
+    QByteArray bytes = std::move(file.bytes);
+
+    if (isUtf16(bytes)) {
+        // CR and LF are two bytes each here: the line ends are found in
+        // the decoded text.
+        DecodedText decoded = decodeFileBytes(std::move(bytes));
+        if (!decoded.wellFormed) {
+            result.status = OpenedFile::Status::BadUtf16;
+            return result;
+        }
+        if (decoded.text.contains(QChar(0))) {
+            result.status = OpenedFile::Status::Binary;
+            return result;
+        }
+        result.encoding = decoded.encoding;
+        result.text = endEveryLine(std::move(decoded.text));
+        result.lines = lineCount(result.text);
         return result;
     }
     if (bytes.contains('\0')) {
@@ -162,7 +209,6 @@ OpenedFile readOpenedFile(const QString &path)
         result.text = endEveryLine(std::move(decoded.text));
         result.lines = lineCount(result.text);
     }
-    result.status = OpenedFile::Status::Opened;
     return result;
 }
 

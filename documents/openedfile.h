@@ -21,12 +21,17 @@ struct DecodedText
 {
     QString text;
     TextEncoding encoding;
+    // False for bytes that begin with a UTF-16 byte-order mark but are no
+    // UTF-16 text (an odd number of bytes, a surrogate without its pair).
+    bool wellFormed = true;
 };
 
-// Bytes to text: UTF-8 when the bytes are valid UTF-8 (a leading byte-order
-// mark is taken off the text and remembered in the encoding), otherwise
-// Windows-1252. encodeText(result.text, result.encoding) gives the bytes
-// back unchanged.
+// Bytes to text. A UTF-16 byte-order mark (either byte order) makes them
+// UTF-16; otherwise UTF-8 when the bytes are valid UTF-8, else
+// Windows-1252. The mark of the encoding is taken off the text and
+// remembered in the encoding; any further U+FEFF, a second mark at the
+// start included, is a character of the text. encodeText(result.text,
+// result.encoding) gives the bytes back unchanged.
 DecodedText decodeFileBytes(QByteArray bytes);
 
 // The text with every line ended by CR LF: CR LF stays, a lone CR becomes
@@ -39,16 +44,18 @@ qsizetype lineCount(const QString &lineEndedText);
 
 struct OpenedFile
 {
-    enum class Status { Opened, Unreadable, TooLarge, Binary };
+    enum class Status { Opened, Unreadable, NotRegularFile, TooLarge, Binary, BadUtf16 };
     Status status = Status::Unreadable;
     QString text;           // every line ended by CR LF
     TextEncoding encoding;  // for writing the file back
     qsizetype lines = 0;
 };
 
-// Reads and decodes a whole file. A file larger than MaxOpenedFileSize, or
-// one holding a NUL byte (no text file of the encodings above has one), is
-// refused with nothing decoded.
+// Reads and decodes a whole file (documents/regularfile.h: only a regular
+// file is read, and never by waiting on it). A file larger than
+// MaxOpenedFileSize, one holding a NUL character (no text file has one; a
+// UTF-16 file without a mark is taken for binary data by its NUL bytes), or
+// one with a UTF-16 mark but no UTF-16 text is refused with nothing decoded.
 OpenedFile readOpenedFile(const QString &path);
 
 }  // namespace tidewell

@@ -14,8 +14,8 @@ namespace tidewell {
 
 namespace {
 
-// What the screen reader hears when a file is refused; the screen stays
-// silent, as for every failure of Open.
+// Why a file is refused, spoken and shown on the window's status line; no
+// message box, as for every failure of Open.
 QString notOpenedReason(OpenedFile::Status status)
 {
     switch (status) {
@@ -23,6 +23,10 @@ QString notOpenedReason(OpenedFile::Status status)
         return QStringLiteral("Not opened: the file holds binary data");
     case OpenedFile::Status::TooLarge:
         return QStringLiteral("Not opened: the file is larger than 64 MB");
+    case OpenedFile::Status::NotRegularFile:
+        return QStringLiteral("Not opened: this is not a regular file");
+    case OpenedFile::Status::BadUtf16:
+        return QStringLiteral("Not opened: the file begins as UTF-16 text but is not UTF-16");
     default:
         return QStringLiteral("Not opened: the file could not be read");
     }

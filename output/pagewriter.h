@@ -34,9 +34,15 @@ QString assembledPage(const PageTexts &texts);
 // The verbatim page: the text, then CR LF.
 QString verbatimPage(const QString &text);
 
-// The same pages as the bytes of a file in the given encoding (the
-// program's own pages are UTF-8 without byte-order mark).
-QByteArray assembledPageBytes(const PageTexts &texts, const TextEncoding &encoding = {});
+// The encoding of the pages the program assembles: UTF-8 with a byte-order
+// mark before the frame's first line. Browsers take the mark over a web
+// server's missing or wrong charset, so the page shows the characters that
+// were typed wherever it is served, and the frame itself stays as it is.
+inline constexpr TextEncoding AssembledPageEncoding{TextEncoding::Codec::Utf8, true};
+
+// The same pages as the bytes of a file in the given encoding (a verbatim
+// page is written in the encoding its file was read in).
+QByteArray assembledPageBytes(const PageTexts &texts, const TextEncoding &encoding = AssembledPageEncoding);
 QByteArray verbatimPageBytes(const QString &text, const TextEncoding &encoding = {});
 
 }  // namespace tidewell

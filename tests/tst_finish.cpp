@@ -134,6 +134,8 @@ void TestFinish::finishWritesThePreviewAndOpensIt()
 
     const QByteArray preview = WindowFixture::readFile(w.previewPagePath());
     QCOMPARE(preview, assembledPageBytes(pageOf(steps)));
+    // UTF-8 with its mark, which a browser trusts whatever a server says.
+    QVERIFY(preview.startsWith("\xEF\xBB\xBF<HTML>\r\n<HEAD>\r\n"));
     QCOMPARE(f.platform().messages.size(), 1);
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Tidewell 2.0"));
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});

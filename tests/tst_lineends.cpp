@@ -70,6 +70,7 @@ void TestLineEnds::everyLineEndIsABlock_data()
     QTest::newRow("mixed") << "a\nb\r\nc\n\r\n" << 5;
     QTest::newRow("empty lines") << "\n\n\r\n\n" << 5;
     QTest::newRow("line separator stays a character") << QStringLiteral("a\u2028b\r\n") << 2;
+    QTest::newRow("Qt's break characters") << QStringLiteral("a\u2029b\uFDD0\nc\uFDD1\r\n") << 6;
     QTest::newRow("many LF lines") << QString("line of a long LF-only file\n").repeated(5000) << 5001;
 }
 
@@ -130,6 +131,17 @@ void TestLineEnds::keysAmongLoneLfLines_data()
     QTest::newRow("typing over lines") << "ab\ncd\r\nef\ngh" << 1 << 9 << "X" << "aXgh";
     QTest::newRow("Enter over lines") << "ab\ncd\r\nef\ngh" << 1 << 4 << "E" << "a\r\nd\r\nef\ngh";
     QTest::newRow("typing in an empty LF line") << "a\n\nb" << 2 << 2 << "xEy" << "a\nx\r\ny\nb";
+    QTest::newRow("Enter at the start of an LF line") << "ab\ncd\nef" << 3 << 3 << "E" << "ab\n\r\ncd\nef";
+    QTest::newRow("Enter at the very start") << "ab\ncd" << 0 << 0 << "E" << "\r\nab\ncd";
+    // Characters Qt takes for breaks are breaks in the box, and characters
+    // still: Backspace and Delete remove them, Enter beside them adds CR LF.
+    QTest::newRow("Backspace removes a U+2029") << QStringLiteral("a\u2029b") << 2 << 2 << "B" << "ab";
+    QTest::newRow("Enter after a U+2029") << QStringLiteral("a\u2029\nb") << 2 << 2 << "E"
+                                          << QStringLiteral("a\u2029\r\n\nb");
+    QTest::newRow("Delete removes a U+FDD0") << QStringLiteral("a\uFDD0b\nc") << 1 << 1 << "D" << "ab\nc";
+    QTest::newRow("typing over a U+2029 and an LF") << QStringLiteral("ab\u2029\ncd") << 1 << 5 << "X" << "aXd";
+    QTest::newRow("Enter between U+FDD1 and U+2029") << QStringLiteral("a\uFDD1\u2029b") << 2 << 2 << "E"
+                                                     << QStringLiteral("a\uFDD1\r\n\u2029b");
 }
 
 void TestLineEnds::keysAmongLoneLfLines()
@@ -205,6 +217,12 @@ void TestLineEnds::replacingTheSelection_data()
     QTest::newRow("over LF lines") << "a\nb\nc\nd" << 1 << 5 << "\r\n" << "a\r\n\nd";
     QTest::newRow("into an LF line") << "a\nb\nc" << 2 << 2 << "x\r\ny" << "a\nx\r\nyb\nc";
     QTest::newRow("removing lines") << "a\nb\r\nc\nd" << 1 << 5 << "" << "a\nd";
+    QTest::newRow("at a line start, beginning with a line end") << "ab\ncd\nef" << 3 << 3 << "\nx\r\ny"
+                                                                << "ab\n\nx\r\nycd\nef";
+    QTest::newRow("U+2029 then LF go in as themselves") << "ab" << 1 << 1 << QStringLiteral("x\u2029\ny")
+                                                        << QStringLiteral("ax\u2029\nyb");
+    QTest::newRow("over U+FDD1 and U+2029") << QStringLiteral("a\uFDD1b\u2029c") << 1 << 3 << "\r\n"
+                                            << QStringLiteral("a\r\n\u2029c");
 }
 
 void TestLineEnds::replacingTheSelection()

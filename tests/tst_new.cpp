@@ -253,7 +253,7 @@ void TestNew::newAfterOpenEndsOpenedFileMode()
     f.platform().expectSave(saved);
     f.run(Command::Save);
     const QByteArray page = WindowFixture::readFile(saved);
-    QVERIFY2(page.startsWith("<HTML>"), page.constData());
+    QVERIFY2(page.startsWith("\xEF\xBB\xBF<HTML>"), page.constData());
     QVERIFY(page.contains("text 5"));
     VERIFY_SCRIPT(f);
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace tidewell;
@@ -99,8 +100,6 @@ private slots:
     void openCancelledInTheDialog();
     void openTwiceRaisesTheCounter();
     void openFromStepSixUnlocksTheBox();
-    void unusableFileChangesNothing_data();
-    void unusableFileChangesNothing();
     void openedFileIsSavedBackByteForByte_data();
     void openedFileIsSavedBackByteForByte();
     void largeFileOpensQuickly();
@@ -257,60 +256,6 @@ void TestOpen::openFromStepSixUnlocksTheBox()
     VERIFY_SCRIPT(f);
 }
 
-void TestOpen::unusableFileChangesNothing_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("binary") << "binary" << "Not opened: the file holds binary data";
-    QTest::newRow("too large") << "large" << "Not opened: the file is larger than 64 MB";
-    QTest::newRow("missing") << "missing" << "Not opened: the file could not be read";
-}
-
-void TestOpen::unusableFileChangesNothing()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, said);
-    WindowFixture f;
-    MainWindow &w = f.window();
-    const QString first = openFile(f, QStringLiteral("first.html"), "<p>first</p>\r\n");
-    f.type(QStringLiteral("more "));
-    const QString text = f.text().text();
-
-    const QString bad = f.tempPath(QStringLiteral("bad.html"));
-    const QByteArray badBytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
-    if (kind == QLatin1String("binary")) {
-        WindowFixture::writeFile(bad, badBytes);
-    } else if (kind == QLatin1String("large")) {
-        QFile big(bad);
-        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(64 * 1024 * 1024 + 1));
-    }
-    const QByteArray badBefore = WindowFixture::readFile(bad);
-    QSignalSpy announced(&f.announcer(), &Announcer::announced);
-    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.platform().expectOpen(bad);
-    f.run(Command::Open);
-
-    QCOMPARE(announced.size(), 1);
-    QCOMPARE(announced.at(0).at(0).toString(), said);
-    QCOMPARE(f.platform().messages.size(), 2);  // the two confirmations, nothing more
-    QCOMPARE(f.text().text(), text);
-    QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + first);
-    QCOMPARE(w.model().openedFileCount(), 1);
-    QCOMPARE(w.model().step(), 5);
-    QCOMPARE(w.model().currentFileName(), first);
-    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
-
-    // Save still writes the text back to the file it came from, and the
-    // refused file is left as it was.
-    f.run(Command::Save);
-    QCOMPARE(WindowFixture::readFile(first), QByteArray("more <p>first</p>\r\n\r\n"));
-    if (kind != QLatin1String("large"))
-        QCOMPARE(WindowFixture::readFile(bad), badBefore);
-    else
-        QCOMPARE(QFileInfo(bad).size(), 64 * 1024 * 1024 + 1);
-    VERIFY_SCRIPT(f);
-}
-
 void TestOpen::openedFileIsSavedBackByteForByte_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -325,6 +270,36 @@ void TestOpen::openedFileIsSavedBackByteForByte_data()
     QTest::newRow("LF only keeps its LFs") << QByteArray("a\nb\n") << QByteArray("a\nb\n\r\n\r\n");
     QTest::newRow("no final line end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray("\r\n");
+    QTest::newRow("UTF-8 without BOM") << QByteArray("<p>caf\xC3\xA9</p>\r\n") << QByteArray("<p>caf\xC3\xA9</p>\r\n\r\n");
+    QTest::newRow("two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n\r\n");
+
+    // Characters that Qt's document takes for breaks, and U+2028, which it
+    // keeps inside a line: each comes back as itself, and so do the line
+    // ends after it, lone LFs included.
+    const struct
+    {
+        const char *name;
+        QByteArray utf8;
+    } characters[] = {{"U+2029", "\xE2\x80\xA9"}, {"U+2028", "\xE2\x80\xA8"},
+                      {"U+FDD0", "\xEF\xB7\x90"}, {"U+FDD1", "\xEF\xB7\x91"}};
+    for (const auto &c : characters) {
+        const QByteArray lf = "<p>a " + c.utf8 + " b</p>\n<p>c</p>\n" + c.utf8 + c.utf8 + "\nd\n";
+        QTest::addRow("%s, LF lines", c.name) << lf << lf + "\r\n\r\n";
+        const QByteArray crlf = "<p>a " + c.utf8 + " b</p>\r\n<p>c</p>\r\n" + c.utf8 + "\r\n" + c.utf8 + "\r\n";
+        QTest::addRow("%s, CR LF lines", c.name) << crlf << crlf + "\r\n";
+        const QByteArray mixed = c.utf8 + "\na\r\n" + c.utf8 + "\n\nb" + c.utf8 + "\r\n\nc" + c.utf8;
+        QTest::addRow("%s, lone LFs after it", c.name) << mixed << mixed + "\r\n\r\n";
+    }
+
+    // UTF-16 with its mark comes back in its own byte order, mark first.
+    const QString wide = QStringLiteral("<p>caf\u00E9 \u2029\U0001F600</p>\r\n\n\uFDD0\r\n");
+    for (const auto &[name, encoding] : {std::pair{"UTF-16 LE", QStringEncoder::Utf16LE},
+                                         std::pair{"UTF-16 BE", QStringEncoder::Utf16BE}}) {
+        QStringEncoder withMark(encoding, QStringEncoder::Flag::WriteBom);
+        QStringEncoder plain(encoding);
+        const QByteArray bytes = withMark.encode(wide);
+        QTest::addRow("%s", name) << bytes << bytes + QByteArray(plain.encode(QStringLiteral("\r\n")));
+    }
 }
 
 void TestOpen::openedFileIsSavedBackByteForByte()

@@ -168,6 +168,7 @@ void TestSave::saveAsksOnceThenWritesSilently()
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
     const QByteArray page = assembledPageBytes({"k", "d", "s", "t", "b"});
     QCOMPARE(WindowFixture::readFile(path), page);
+    QVERIFY(page.startsWith("\xEF\xBB\xBF<HTML>\r\n"));
 
     // Further Saves: neither question nor dialog, the same file again.
     WindowFixture::writeFile(path, QByteArray("changed elsewhere"));

@@ -18,6 +18,38 @@ namespace {
 // noticeable moment.
 constexpr qsizetype ParkedTextSize = 256 * 1024;
 
+// Word wrap looks for a break opportunity from a line's start to the end of
+// its word, so a word far wider than the box is laid out in time that grows
+// with the square of its length: a megabyte of encoded data would freeze
+// the window for a minute. A text holding a run this long without a space
+// is wrapped anywhere instead, which stays linear; ordinary text keeps word
+// wrap. (A run without spaces may still have break opportunities, as CJK
+// text has everywhere; wrapping anywhere is then hardly different.)
+constexpr qsizetype LongestWrappedWord = 4096;
+
+bool hasOverlongWord(QStringView text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        if (c.isSpace()) {  // line ends included
+            run = 0;
+        } else if (++run > LongestWrappedWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sets the document's wrap mode; a change lays the whole document out anew.
+void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
+{
+    QTextOption option = doc->defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    doc->setDefaultTextOption(option);
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget *parent)
@@ -27,6 +59,7 @@ TextBox::TextBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_wordWrap = wordWrapMode();
     // Tab moves to the next control, as in every dialog; the box is for
     // text, and a keyboard user must be able to leave it.
     setTabChangesFocus(true);
@@ -39,15 +72,16 @@ TextBox::TextBox(QWidget *parent)
 QString TextBox::text() const
 {
     // The raw text has every break as U+2029. It grows in place, from the
-    // end backwards, by the CR of each CR LF break: one copy of the text in
-    // all, and no look at the characters between the breaks.
+    // end backwards, by the CR of each CR LF break, and each other break
+    // takes the character it stands for: one copy of the text in all, and
+    // no look at the characters between the breaks.
     const QTextDocument *doc = document();
     QString text = doc->toRawText();
     if (doc->blockCount() == 1)
         return text;
     qsizetype crlfBreaks = 0;
     for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        crlfBreaks += endsWithLoneLf(b) ? 0 : 1;
+        crlfBreaks += boxBreakOf(b) == BoxBreak::CrLf ? 1 : 0;
 
     qsizetype read = text.size();
     qsizetype write = read + crlfBreaks;
@@ -64,9 +98,9 @@ QString TextBox::text() const
         if (!block.isValid())
             break;
         --read;  // the U+2029 that ends this block
-        p[--write] = u'\n';
-        if (!endsWithLoneLf(block))
-            p[--write] = u'\r';
+        const QStringView end = programTextOfBreak(boxBreakOf(block));
+        for (qsizetype i = end.size(); i-- > 0;)
+            p[--write] = end[i];
         run = block.length() - 1;
     }
     Q_ASSERT(read == 0 && write == 0);
@@ -90,15 +124,27 @@ void TextBox::setText(const QString &crlfText)
         m_parked.reset(large);
         showDocument(nullptr);  // a new empty document of the box's own
     }
-    // The document takes CR LF, a lone CR and a lone LF alike as a line
-    // end, so the text goes in as it is; the lone LFs are marked after.
+    // The document takes CR LF, a lone CR, a lone LF and the characters it
+    // takes for breaks alike as a line end, so the text goes in as it is;
+    // the breaks other than CR LF are marked after.
     // QTextDocument::setPlainText() rather than the box's own: the box's
     // also sets the character format of the whole new text once more.
     m_settingText = true;
+    const QTextOption::WrapMode wrap = hasOverlongWord(crlfText) ? QTextOption::WrapAnywhere : m_wordWrap;
+    if (document()->defaultTextOption().wrapMode() != wrap) {
+        document()->clear();  // so that the old text is not laid out again
+        setWrapMode(document(), wrap);
+    }
     document()->setPlainText(crlfText);
     m_settingText = false;
-    markLoneLfEnds(crlfText);
+    markLineEnds(crlfText);
     afterWholeTextSet();
+}
+
+void TextBox::wrapAnywhereFor(const QString &text)
+{
+    if (hasOverlongWord(text))
+        setWrapMode(document(), QTextOption::WrapAnywhere);
 }
 
 void TextBox::afterWholeTextSet()
@@ -158,7 +204,7 @@ bool TextBox::parkedHolds(const QString &crlfText) const
         t += chars;
         if (!block.next().isValid())
             break;
-        const QStringView end = endsWithLoneLf(block) ? QStringView(u"\n") : QStringView(u"\r\n");
+        const QStringView end = programTextOfBreak(boxBreakOf(block));
         if (!text.mid(t).startsWith(end))
             return false;
         t += end.size();
@@ -172,23 +218,30 @@ void TextBox::setText(QString &&crlfText)
     setText(text);
 }
 
-void TextBox::markLoneLfEnds(const QString &crlfText)
+void TextBox::markLineEnds(const QString &crlfText)
 {
-    if (!hasLoneLf(crlfText))
+    if (!hasBreaksOtherThanCrLf(crlfText))
         return;
-    // The blocks follow the line ends one by one, as the document made them.
+    // The blocks follow the breaks one by one, as the document made them
+    // (QTextCursor::insertText()).
     const QChar *p = crlfText.constData();
     const qsizetype n = crlfText.size();
     QTextBlock block = document()->begin();
     for (qsizetype i = 0; i < n && block.isValid(); ++i) {
-        if (p[i] == u'\r') {
+        const QChar c = p[i];
+        if (c == u'\r') {
             if (i + 1 < n && p[i + 1] == u'\n')
                 ++i;
-            block = block.next();
-        } else if (p[i] == u'\n') {
-            block.setUserState(LoneLfEnd);
-            block = block.next();
+        } else if (c == u'\n') {
+            setBoxBreak(block, BoxBreak::LoneLf);
+        } else if (c == QChar::ParagraphSeparator) {
+            setBoxBreak(block, BoxBreak::ParagraphSeparator);
+        } else if (c == BoxBreak::FrameStart || c == BoxBreak::FrameEnd) {
+            setBoxBreak(block, c);
+        } else {
+            continue;
         }
+        block = block.next();
     }
 }
 
@@ -229,12 +282,11 @@ QString TextBox::boxText(qsizetype from, qsizetype to) const
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     QString text = cursor.selectedText();
-    // Each U+2029 ends the next block in turn; a lone-LF one becomes "\n".
+    // Each U+2029 ends the next block in turn, and becomes what it stands for.
     QTextBlock block = document()->findBlock(int(from));
     for (qsizetype i = text.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
          i = text.indexOf(QChar::ParagraphSeparator, i + 1)) {
-        if (endsWithLoneLf(block))
-            text[i] = u'\n';
+        text[i] = boxBreakOf(block);
         block = block.next();
     }
     return text;

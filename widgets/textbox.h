@@ -3,9 +3,10 @@
 //
 // Its text, as the rest of the program sees it, uses CR LF line ends; the
 // conversion to and from the Qt document happens here and nowhere else
-// (see wizard/linebreaks.h). Every line end is a block of the document;
-// a block whose line ends with a lone LF (from an opened file) says so in
-// its userState, so the text reads back exactly as it was set.
+// (see wizard/linebreaks.h). Every line end is a block of the document, and
+// so is every character Qt takes for a break; a block whose break stands
+// for anything but CR LF (a lone LF of an opened file, such a character)
+// says so in its userState, so the text reads back exactly as it was set.
 //
 // The box keeps the single-step undo of a classic edit box (see
 // documents/singlestepundo.h) instead of Qt's own undo stack: every edit
@@ -18,6 +19,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextOption>
 #include <memory>
 #include <optional>
 
@@ -112,21 +114,30 @@ private:
     };
 
     void onContentsChange(int position, int charsRemoved, int charsAdded);
-    // Box text of a range of the document: its breaks as U+2029 or "\n".
+    // Box text of a range of the document: each break as what it stands for.
     QString boxText(qsizetype from, qsizetype to) const;
     qsizetype documentLength() const;
-    // Marks the blocks that end with a lone LF after a whole text was set.
-    void markLoneLfEnds(const QString &crlfText);
+    // Marks the blocks whose breaks stand for something other than CR LF,
+    // after a whole text was set.
+    void markLineEnds(const QString &crlfText);
     // Puts the line-end marks right after an edit at one place, which put
     // `added` characters at position: see the source.
-    void settleLineEnds(qsizetype position, qsizetype added);
-    // Replaces the cursor's selection by box text, its breaks of both kinds.
+    void settleLineEnds(qsizetype position, qsizetype added, std::optional<QChar> endBreak);
+    // The first break at or after position in the text read before an
+    // edit; nothing when it lies beyond what was read.
+    static std::optional<QChar> breakAfter(const Before &before, qsizetype position);
+    // Whether a change left the text as it was, only its format changed.
+    bool formatOnly(qsizetype position, qsizetype removed, qsizetype added) const;
+    // Replaces the cursor's selection by box text, its breaks of every kind.
     void insertBoxText(QTextCursor &cursor, const QString &text);
     // The put-aside text: whether it is crlfText, and swapping documents.
     bool parkedHolds(const QString &crlfText) const;
     void showDocument(QTextDocument *doc);
     void afterWholeTextSet();
     bool triggerCommand(QAction *command);
+    // Wraps anywhere from now on when the text going in holds a word far
+    // wider than the box (see the source).
+    void wrapAnywhereFor(const QString &text);
 
     QList<QKeySequence> m_windowKeys;
     EditCommands m_commands;
@@ -141,8 +152,12 @@ private:
     // The box text being inserted by insertBoxText(), whose breaks give the
     // kinds of the new line ends.
     const QString *m_inserting = nullptr;
+    // While insertBoxText() runs: the break that followed the replaced text.
+    std::optional<QChar> m_endBreak;
     // The large document put aside by setText(); see there.
     std::unique_ptr<QTextDocument> m_parked;
+    // The wrap mode of ordinary text.
+    QTextOption::WrapMode m_wordWrap = QTextOption::WrapAtWordBoundaryOrAnywhere;
 };
 
 }  // namespace tidewell

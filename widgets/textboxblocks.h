@@ -1,18 +1,30 @@
 #pragma once
-// How the text box marks its blocks' line ends (see textbox.h): a block's
-// userState says that its line ends with a lone LF. Qt gives every new
-// block -1, which stands for CR LF, as does every other value.
+// How the text box marks its blocks' line ends (see textbox.h and
+// wizard/linebreaks.h): a block's userState holds the box-text character
+// of the break that ends it, unless that break stands for CR LF. Qt gives
+// every new block -1, which stands for CR LF, as does every value that is
+// no such character.
+
+#include "wizard/linebreaks.h"
 
 #include <QTextBlock>
 
 namespace tidewell {
 
-constexpr int LoneLfEnd = 1;
 constexpr int CrLfEnd = -1;
 
-inline bool endsWithLoneLf(const QTextBlock &block)
+// The break that ends the block, as a character of box text.
+inline QChar boxBreakOf(const QTextBlock &block)
 {
-    return block.userState() == LoneLfEnd;
+    const int state = block.userState();
+    if (state <= 0 || state > 0xFFFF || !isBoxBreak(QChar(char16_t(state))))
+        return BoxBreak::CrLf;
+    return QChar(char16_t(state));
+}
+
+inline void setBoxBreak(QTextBlock block, QChar boxBreak)
+{
+    block.setUserState(boxBreak == BoxBreak::CrLf ? CrLfEnd : int(boxBreak.unicode()));
 }
 
 }  // namespace tidewell

@@ -98,6 +98,7 @@ private:
 
 void TextBox::setSelText(const QString &crlfText)
 {
+    wrapAnywhereFor(crlfText);
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     QTextCursor cursor = textCursor();
     insertBoxText(cursor, toBoxText(crlfText));
@@ -107,36 +108,74 @@ void TextBox::setSelText(const QString &crlfText)
 void TextBox::insertBoxText(QTextCursor &cursor, const QString &text)
 {
     m_inserting = &text;
-    cursor.insertText(text);
+    // The break after the replaced text will end the last line of the new.
+    m_endBreak = boxBreakOf(document()->findBlock(cursor.selectionEnd()));
+    cursor.insertText(toQtInsertion(text));
+    m_endBreak.reset();
     m_inserting = nullptr;
 }
 
-// Qt keeps a block's userState with the first part when it splits the
-// block, gives the new blocks -1, and when it joins two blocks keeps the
-// userState of the second, whose line end survives. After an edit at one
-// place, from position to position + added, the first block touched thus
-// holds the mark of the old line end that now ends the last block touched,
-// and the blocks in between end with new line ends: CR LF (a typed Enter,
-// a pasted line) unless insertBoxText() says otherwise.
-void TextBox::settleLineEnds(qsizetype position, qsizetype added)
+bool TextBox::formatOnly(qsizetype position, qsizetype removed, qsizetype added) const
+{
+    // Qt reports a change of the character format (the Enter key sets the
+    // format of an empty line, for one) as the same text removed and added.
+    if (removed != added || m_inserting)
+        return false;
+    if (!m_before)
+        return true;  // no text to compare with: the likely case
+    const Before &before = *m_before;
+    const qsizetype from = position - before.start;
+    return from >= 0 && from + removed <= before.text.size()
+           && QStringView(before.text).mid(from, removed) == boxText(position, position + added);
+}
+
+std::optional<QChar> TextBox::breakAfter(const Before &before, qsizetype position)
+{
+    const qsizetype from = position - before.start;
+    if (from < 0 || from > before.text.size())
+        return std::nullopt;
+    for (qsizetype i = from; i < before.text.size(); ++i) {
+        if (isBoxBreak(before.text.at(i)))
+            return before.text.at(i);
+    }
+    // The end of the document: the last line has no break.
+    if (before.start + before.text.size() == before.documentLength)
+        return BoxBreak::CrLf;
+    return std::nullopt;
+}
+
+// After an edit at one place, which put `added` characters at position,
+// the blocks from the first touched to the one before the last end with the
+// new breaks: CR LF (a typed Enter, a pasted line) unless the box text of
+// insertBoxText() says otherwise. The last block touched ends with the old
+// break that followed the edited text, endBreak, when it is known. Qt moves
+// a block's userState in ways that depend on where a split falls (at a
+// block's start the new block comes first), so it is not relied on then.
+// Otherwise: Qt keeps a block's userState with the first part when it
+// splits the block, and when it joins two blocks keeps the userState of the
+// second, whose break survives.
+void TextBox::settleLineEnds(qsizetype position, qsizetype added, std::optional<QChar> endBreak)
 {
     const qsizetype length = documentLength();
     QTextBlock first = document()->findBlock(int(qBound<qsizetype>(0, position, length)));
     const QTextBlock last = document()->findBlock(int(qBound<qsizetype>(0, position + added, length)));
-    if (!first.isValid() || !last.isValid() || first == last)
+    if (!first.isValid() || !last.isValid())
         return;
-    QTextBlock(last).setUserState(first.userState());
+    if (endBreak)
+        setBoxBreak(last, *endBreak);
+    else if (first != last)
+        QTextBlock(last).setUserState(first.userState());
     qsizetype next = 0;  // in *m_inserting
     for (QTextBlock b = first; b.isValid() && b != last; b = b.next()) {
-        bool loneLf = false;
+        QChar boxBreak = BoxBreak::CrLf;
         if (m_inserting) {
-            while (next < m_inserting->size() && m_inserting->at(next) != u'\n'
-                   && m_inserting->at(next) != QChar::ParagraphSeparator)
+            while (next < m_inserting->size() && !isBoxBreak(m_inserting->at(next)))
                 ++next;
-            loneLf = next < m_inserting->size() && m_inserting->at(next) == u'\n';
+            if (next < m_inserting->size())
+                boxBreak = m_inserting->at(next);
             ++next;
         }
-        b.setUserState(loneLf ? LoneLfEnd : CrLfEnd);
+        setBoxBreak(b, boxBreak);
     }
 }
 
@@ -158,8 +197,12 @@ void TextBox::onContentsChange(int position, int charsRemoved, int charsAdded)
         emit edited();
     // A drop reports its two places as one change; insertFromMimeData()
     // has settled the place that got new text.
-    if (!m_dropping)
-        settleLineEnds(position, added);
+    if (!m_dropping && !formatOnly(position, removed, added)) {
+        std::optional<QChar> endBreak = m_endBreak;
+        if (!endBreak && m_before)
+            endBreak = breakAfter(*m_before, position + removed);
+        settleLineEnds(position, added, endBreak);
+    }
 
     if (m_applyingUndo)
         return;  // the model made this change itself
@@ -312,8 +355,9 @@ void TextBox::insertFromMimeData(const QMimeData *source)
     // Within a drop the dragged text is already gone and the caret stands
     // at the drop point: the new text goes from here to the caret after.
     const qsizetype at = textCursor().selectionStart();
+    const QChar endBreak = boxBreakOf(document()->findBlock(int(at)));
     QPlainTextEdit::insertFromMimeData(source);
-    settleLineEnds(at, textCursor().position() - at);
+    settleLineEnds(at, textCursor().position() - at, endBreak);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *e)

@@ -1,6 +1,7 @@
 #include "wizard/textencoding.h"
 
 #include <QHash>
+#include <QStringEncoder>
 
 namespace tidewell {
 
@@ -53,8 +54,23 @@ QByteArray encodeWindows1252(const QString &text)
 
 QByteArray encodeText(const QString &text, const TextEncoding &encoding)
 {
-    if (encoding.codec == TextEncoding::Codec::Windows1252)
+    using Codec = TextEncoding::Codec;
+    switch (encoding.codec) {
+    case Codec::Windows1252:
         return encodeWindows1252(text);
+    case Codec::Utf16LE:
+    case Codec::Utf16BE: {
+        // The mark is the encoder's own U+FEFF, in the file's byte order.
+        QStringEncoder::Flags flags = QStringEncoder::Flag::Stateless;
+        if (encoding.byteOrderMark)
+            flags |= QStringEncoder::Flag::WriteBom;
+        QStringEncoder utf16(encoding.codec == Codec::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                             flags);
+        return utf16.encode(text);
+    }
+    case Codec::Utf8:
+        break;
+    }
     QByteArray out;
     if (encoding.byteOrderMark)
         out = QByteArray("\xEF\xBB\xBF", 3);

@@ -1,8 +1,8 @@
 #pragma once
 // The character encodings of the files the program writes and reads.
 //
-// The program's own files (step files, pages it assembles) are UTF-8 with
-// no byte-order mark. A file the user opened is written back in the encoding
+// The step files are UTF-8 with no byte-order mark; the pages the program
+// assembles are UTF-8 with one (output/pagewriter.h). A file the user opened is written back in the encoding
 // it was read in, byte-order mark included, so an unchanged text gives back
 // the very bytes that were read.
 
@@ -13,9 +13,11 @@ namespace tidewell {
 
 struct TextEncoding
 {
-    enum class Codec { Utf8, Windows1252 };
+    enum class Codec { Utf8, Windows1252, Utf16LE, Utf16BE };
     Codec codec = Codec::Utf8;
-    bool byteOrderMark = false;  // UTF-8 only
+    // Written before the text: optional in UTF-8; a UTF-16 file is only
+    // read with one, so it is always written with one too.
+    bool byteOrderMark = false;
 
     bool operator==(const TextEncoding &) const = default;
 };

@@ -62,10 +62,12 @@ void TestPageWriter::assembledPageBytes_data()
     QTest::addColumn<TextEncoding>("encoding");
     QTest::addColumn<QByteArray>("expected");
 
-    const TextEncoding utf8;
+    // The program's pages: the UTF-8 mark, then the 17 lines of the frame.
+    const TextEncoding page = AssembledPageEncoding;
+    const QByteArray mark("\xEF\xBB\xBF");
     QTest::newRow("all empty: 17 lines, empty values")
-        << PageTexts{} << utf8
-        << QByteArray("<HTML>\r\n"
+        << PageTexts{} << page
+        << mark + QByteArray("<HTML>\r\n"
                       "<HEAD>\r\n"
                       "\r\n"
                       "<meta name=\"Keywords\" Content=\"\">\r\n"
@@ -86,8 +88,8 @@ void TestPageWriter::assembledPageBytes_data()
     QTest::newRow("quotes and markup characters are not escaped")
         << PageTexts{"a \"b\", c", "x < y & z > w", "style.css?a=1&b=\"2\"", "Fish & \"Chips\"",
                      "<P>Tom & Jerry say \"hi\" <B>now</B></P>"}
-        << utf8
-        << QByteArray("<HTML>\r\n<HEAD>\r\n\r\n"
+        << page
+        << mark + QByteArray("<HTML>\r\n<HEAD>\r\n\r\n"
                       "<meta name=\"Keywords\" Content=\"a \"b\", c\">\r\n\r\n"
                       "<meta name=\"Description\" Content=\"x < y & z > w\">\r\n\r\n"
                       "<LINK TYPE=\"text/css\" REL=\"stylesheet\" HREF=\"style.css?a=1&b=\"2\"\">\r\n\r\n"
@@ -99,8 +101,8 @@ void TestPageWriter::assembledPageBytes_data()
 
     QTest::newRow("texts on several lines keep their line breaks")
         << PageTexts{"one,\r\ntwo", "first\r\nsecond", "", "Top\r\nTitle", "<P>a</P>\r\n\r\n<P>b</P>\r\n"}
-        << utf8
-        << QByteArray("<HTML>\r\n<HEAD>\r\n\r\n"
+        << page
+        << mark + QByteArray("<HTML>\r\n<HEAD>\r\n\r\n"
                       "<meta name=\"Keywords\" Content=\"one,\r\ntwo\">\r\n\r\n"
                       "<meta name=\"Description\" Content=\"first\r\nsecond\">\r\n\r\n"
                       "<LINK TYPE=\"text/css\" REL=\"stylesheet\" HREF=\"\">\r\n\r\n"
@@ -111,17 +113,17 @@ void TestPageWriter::assembledPageBytes_data()
                       "</BODY>\r\n</HTML>\r\n");
 
     const PageTexts accented{"", "", "", QStringLiteral("Caf\u00e9 \u20ac"), QStringLiteral("\u00fc")};
-    QTest::newRow("UTF-8 without byte-order mark")
-        << accented << utf8
-        << QByteArray("<HTML>\r\n<HEAD>\r\n\r\n"
-                      "<meta name=\"Keywords\" Content=\"\">\r\n\r\n"
-                      "<meta name=\"Description\" Content=\"\">\r\n\r\n"
-                      "<LINK TYPE=\"text/css\" REL=\"stylesheet\" HREF=\"\">\r\n\r\n"
-                      "<Title>Caf\xc3\xa9 \xe2\x82\xac</Title>\r\n"
-                      "</Head>\r\n<Body>\r\n"
-                      "<H1>Caf\xc3\xa9 \xe2\x82\xac</H1>\r\n\r\n"
-                      "\xc3\xbc\r\n"
-                      "</BODY>\r\n</HTML>\r\n");
+    const QByteArray accentedUtf8("<HTML>\r\n<HEAD>\r\n\r\n"
+                                  "<meta name=\"Keywords\" Content=\"\">\r\n\r\n"
+                                  "<meta name=\"Description\" Content=\"\">\r\n\r\n"
+                                  "<LINK TYPE=\"text/css\" REL=\"stylesheet\" HREF=\"\">\r\n\r\n"
+                                  "<Title>Caf\xc3\xa9 \xe2\x82\xac</Title>\r\n"
+                                  "</Head>\r\n<Body>\r\n"
+                                  "<H1>Caf\xc3\xa9 \xe2\x82\xac</H1>\r\n\r\n"
+                                  "\xc3\xbc\r\n"
+                                  "</BODY>\r\n</HTML>\r\n");
+    QTest::newRow("UTF-8 with byte-order mark") << accented << page << mark + accentedUtf8;
+    QTest::newRow("UTF-8 without byte-order mark") << accented << TextEncoding{} << accentedUtf8;
     QTest::newRow("Windows-1252")
         << accented << TextEncoding{TextEncoding::Codec::Windows1252, false}
         << QByteArray("<HTML>\r\n<HEAD>\r\n\r\n"
@@ -143,6 +145,12 @@ void TestPageWriter::assembledPageBytes()
     QCOMPARE(tidewell::assembledPageBytes(texts, encoding), expected);
     if (encoding == TextEncoding{})
         QCOMPARE(assembledPage(texts).toUtf8(), expected);
+    if (encoding == AssembledPageEncoding) {
+        // The page as Finish and Save write it: the mark, then the frame
+        // unchanged.
+        QCOMPARE(tidewell::assembledPageBytes(texts), expected);
+        QCOMPARE(QByteArray("\xEF\xBB\xBF") + assembledPage(texts).toUtf8(), expected);
+    }
 }
 
 void TestPageWriter::assembledPageFromTheStore()
@@ -231,6 +239,8 @@ void TestPageWriter::stepFileRoundTrip_data()
     QTest::newRow("only line ends") << "\r\n\r\n";
     QTest::newRow("lone LF") << "a\nb";
     QTest::newRow("non-ASCII") << QStringLiteral("\u00e9\u20ac\U0001F600");
+    QTest::newRow("byte-order mark first") << QStringLiteral("\uFEFF<P>x</P>");
+    QTest::newRow("characters Qt takes for breaks") << QStringLiteral("a\u2029b\u2028c\uFDD0d\uFDD1");
 }
 
 void TestPageWriter::stepFileRoundTrip()

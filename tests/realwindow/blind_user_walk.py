@@ -40,14 +40,15 @@ NOTICE = ("Please be patient while your page \r\nloads in your default web brows
 
 
 def assembled_page(keywords, description, style_sheet, title, body):
-    """The page Finish and Save write in wizard mode, byte for byte."""
+    """The page Finish and Save write in wizard mode, byte for byte: the
+    UTF-8 byte-order mark, then the 17 lines."""
     lines = ["<HTML>", "<HEAD>", "",
              f'<meta name="Keywords" Content="{keywords}">', "",
              f'<meta name="Description" Content="{description}">', "",
              f'<LINK TYPE="text/css" REL="stylesheet" HREF="{style_sheet}">', "",
              f"<Title>{title}</Title>", "</Head>", "<Body>", f"<H1>{title}</H1>", "",
              body, "</BODY>", "</HTML>"]
-    return "".join(line + "\r\n" for line in lines).encode("utf-8")
+    return b"\xef\xbb\xbf" + "".join(line + "\r\n" for line in lines).encode("utf-8")
 
 
 def read_bytes(path):
@@ -304,7 +305,8 @@ def scenario(checks, walk):
         walk.heard(f"Opened {saved}, {lines} lines. Step 5.", "Open")
         program.wait_for_step("Step 5", TIMEOUT)
         box_text = text_of(program.text_box())
-        checks.check(box_text == expected_page.decode("utf-8").replace("\r\n", "\n"),
+        # The mark is the file's encoding, not a character of its text.
+        checks.check(box_text == expected_page.decode("utf-8-sig").replace("\r\n", "\n"),
                      "after Open the text box holds the file", f"it holds {box_text!r}")
         checks.check(name(program.main_window(program.fresh())) == f"Tidewell 2.0 - {saved}",
                      "after Open the window's title names the file")

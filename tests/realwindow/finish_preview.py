@@ -75,7 +75,10 @@ def scenario(checks):
                        f"it was handed {requests}; expected {page_path}")
 
         with open(page_path, "rb") as page_file:
-            page = page_file.read().decode("utf-8")
+            raw = page_file.read()
+        checks.check(raw.startswith(b"\xef\xbb\xbf<HTML>\r\n"), "the page starts with the UTF-8 byte-order mark",
+                     f"it starts with {raw[:16]!r}")
+        page = raw.decode("utf-8-sig")
         lines = page.split("\r\n")
         expected_lines = {
             f'<meta name="Keywords" Content="{TYPED[1]}">': "the keywords",

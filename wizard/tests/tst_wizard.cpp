@@ -84,6 +84,8 @@ void TestWizard::boxTextRoundTrip_data()
     QTest::newRow("line separator is a character") << QStringLiteral("a\u2028b\r\n");
     QTest::newRow("no-break space") << QStringLiteral("a\u00a0b");
     QTest::newRow("tags and quotes") << "<P>\"x\" & y</P>";
+    QTest::newRow("characters Qt takes for breaks")
+        << QStringLiteral("a\u2029\nb\uFDD0\r\n\uFDD1\u2029\u2029c");
 }
 
 void TestWizard::boxTextRoundTrip()
@@ -104,6 +106,17 @@ void TestWizard::boxTextForms()
     QVERIFY(hasLoneLf(QStringLiteral("a\r\nb\n")));
     QVERIFY(!hasLoneLf(QStringLiteral("a\r\nb\r\n\r")));
     QVERIFY(!hasLoneLf(QString()));
+
+    // The characters Qt takes for breaks are breaks standing for
+    // themselves; U+2029 needs a character of its own for that.
+    QCOMPARE(toBoxText(QStringLiteral("a\u2029\nb\uFDD0c\uFDD1")), QStringLiteral("a\r\nb\uFDD0c\uFDD1"));
+    QCOMPARE(fromBoxText(QStringLiteral("a\r\nb\uFDD0\u2029")), QStringLiteral("a\u2029\nb\uFDD0\r\n"));
+    // Qt would take "\r\n" for one break.
+    QCOMPARE(toQtInsertion(QStringLiteral("a\r\nb")), QStringLiteral("a\u2029\nb"));
+    QVERIFY(hasBreaksOtherThanCrLf(QStringLiteral("a\r\nb\n")));
+    QVERIFY(hasBreaksOtherThanCrLf(QStringLiteral("a\u2029")));
+    QVERIFY(hasBreaksOtherThanCrLf(QStringLiteral("\uFDD1")));
+    QVERIFY(!hasBreaksOtherThanCrLf(QStringLiteral("a\r\nb\rc\u2028\uFDCF\uFDD2\uFFFF")));
 }
 
 void TestWizard::storeWritesTextAndCrLf_data()
