@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "widgets/accessibleroles.h"
 #include "widgets/artwork.h"
+#include "widgets/enterpresses.h"
 #include "wizard/appinfo.h"
 
 #include <QFileInfo>
@@ -48,6 +49,7 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    installEnterPressesButtons();
     buildControls();
     fillIn();
     // However the box closes, the main window gets the keyboard back, also

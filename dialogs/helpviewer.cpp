@@ -2,6 +2,7 @@
 
 #include "output/messages.h"
 #include "widgets/accessibleroles.h"
+#include "widgets/enterpresses.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -68,6 +69,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     installAccessibleRoles();  // a window, not a plain panel, to a screen reader
+    installEnterPressesButtons();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Tidewell Help"));
     setAccessibleName(tr("Tidewell Help"));

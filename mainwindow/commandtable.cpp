@@ -93,8 +93,18 @@ const QList<TopMenu> &menuBarLayout()
             item("mnuInsEmail", "&Email Link", Command::EmailLink, ctrl(Qt::Key_M)),
             item("mnuInsImage", "Ima&ge", Command::Image, ctrl(Qt::Key_G)),
         }},
+        {"mnuTools", "&Tools", {
+            submenu("mnuToolsVoicePrompts", "&Voice Prompts"),
+            item("mnuVoicePromptsAlways", "&Always", Command::VoicePromptsAlways),
+            item("mnuVoicePromptsWithoutScreenReader", "&Only Without a Screen Reader",
+                 Command::VoicePromptsWithoutScreenReader),
+            item("mnuVoicePromptsNever", "&Never", Command::VoicePromptsNever),
+            submenuEnd(),
+        }},
         {"mnuHelp", "&Help", {
             item("mnuHelpContents", "&Contents", Command::HelpContents, QKeySequence(Qt::Key_F1)),
+            item("mnuHelpRepeatDirections", "&Repeat Directions", Command::RepeatDirections,
+                 QKeySequence(Qt::Key_F2)),
             item("mnuHelpMarrowby", "&Marrowby Software on the Web", Command::MakerWebPage),
             separator("Bar1"),
             item("mnuHelpAbout", "&About ...", Command::About),
@@ -186,6 +196,14 @@ const QStringList &tabOrder()
         "cmdPrint", "cmdBold",
     };
     return order;
+}
+
+const QList<Command> &voicePromptCommands()
+{
+    static const QList<Command> commands = {Command::VoicePromptsAlways,
+                                            Command::VoicePromptsWithoutScreenReader,
+                                            Command::VoicePromptsNever};
+    return commands;
 }
 
 std::optional<TagCommand> tagCommandOf(Command command)

@@ -22,9 +22,15 @@ enum class Command {
     OrderedList, UnorderedList, ListItem, HorizontalRule, Hyperlink, EmailLink, Image, FontStyle,
     // The step buttons
     Next, Previous, Finish,
+    // Tools
+    VoicePromptsAlways, VoicePromptsWithoutScreenReader, VoicePromptsNever,
     // Help
-    HelpContents, MakerWebPage, About,
+    HelpContents, MakerWebPage, About, RepeatDirections,
 };
+
+// The first and last command, for making one action each.
+constexpr Command FirstCommand = Command::New;
+constexpr Command LastCommand = Command::RepeatDirections;
 
 // One entry of the menu bar: a menu item, a separator, or a submenu, whose
 // items follow until its end.
@@ -75,5 +81,8 @@ const QStringList &tabOrder();
 // The markup tool a command runs; nothing for other commands (the font
 // button has its own dialog).
 std::optional<TagCommand> tagCommandOf(Command command);
+
+// The Voice Prompts menu's commands, in its order.
+const QList<Command> &voicePromptCommands();
 
 }  // namespace tidewell

@@ -2,9 +2,11 @@
 
 #include "help/helpindex.h"
 #include "output/messages.h"
+#include "widgets/accesskeyguard.h"
 #include "widgets/accessibleroles.h"
 #include "widgets/announcer.h"
 #include "widgets/artwork.h"
+#include "widgets/enterpresses.h"
 #include "widgets/textbox.h"
 #include "wizard/appinfo.h"
 #include "wizard/steps.h"
@@ -20,17 +22,20 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     : QMainWindow(parent)
     , m_platform(platform)
     , m_paths(std::move(paths))
+    , m_preferences(m_paths.settingsFile)
     , m_model(m_paths.stepFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     Announcer::installAccessibility();
     installAccessibleRoles();
+    installEnterPressesButtons();
+    installAccessKeyGuard();
     setWindowIcon(artworkIcon(QStringLiteral("tidewell")));
 
     // One action per command, made before the buttons and menus that show
     // it. Its shortcut works while the window has the focus, also with its
     // toolbar hidden: the actions belong to the window.
-    for (int i = int(Command::New); i <= int(Command::About); ++i) {
+    for (int i = int(FirstCommand); i <= int(LastCommand); ++i) {
         const auto command = Command(i);
         auto *a = new QAction(this);
         a->setObjectName(actionName(command));
@@ -41,6 +46,8 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     }
     buildControls();
     buildMenus();
+    buildVoicePromptChoice();
+    buildMenuKey();
     applyTabOrder();
 
     // Keys of the menu commands reach the window even while the text box
@@ -134,8 +141,10 @@ void MainWindow::showState()
         m_shownStep = step;
         m_stepLabel->setText(stepCaption(step));
         m_directions->setText(stepDirections(step));
-        // Coming back to the box, a screen reader reads where the user is.
-        m_text->setAccessibleDescription(spokenStep(step));
+        // Coming back to the box, a screen reader reads where the user is,
+        // in a few words: the announcement of the step carried the
+        // directions, and F2 repeats them.
+        m_text->setAccessibleDescription(stepPlace(step));
     }
 }
 
@@ -168,17 +177,6 @@ void MainWindow::storeCurrentStep()
         tellWriteFailure(stepNotStoredMessage(problem), QStringLiteral("Not kept on disk: ") + problem);
 }
 
-void MainWindow::openPrompt()
-{
-    player().open(promptPath(m_model.step()));
-}
-
-void MainWindow::playPrompt()
-{
-    openPrompt();
-    player().play();
-}
-
 // --- Commands --------------------------------------------------------------------
 
 void MainWindow::runCommand(Command command)
@@ -204,6 +202,10 @@ void MainWindow::runCommand(Command command)
     case Command::HelpContents: showHelpContents(); break;
     case Command::MakerWebPage: showMakerWebPage(); break;
     case Command::About: showAbout(); break;
+    case Command::RepeatDirections: repeatDirections(); break;
+    case Command::VoicePromptsAlways:
+    case Command::VoicePromptsWithoutScreenReader:
+    case Command::VoicePromptsNever: chooseVoicePrompts(command); break;
     default:
         if (const std::optional<TagCommand> tag = tagCommandOf(command))
             runMarkup(*tag);

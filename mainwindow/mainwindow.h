@@ -8,6 +8,7 @@
 // tests and the accessibility tree find them.
 
 #include "mainwindow/commandtable.h"
+#include "model/preferences.h"
 #include "model/wizardmodel.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,7 @@ struct MainWindowPaths
     QString stepFolder;    // the step files and page1.html (wizard/scratchsession.h)
     QString promptFolder;  // the voice prompts stepN.wav
     QString dataFolder;    // the program's installed data (help file...)
+    QString settingsFile;  // the preferences; empty: the user's own (model/preferences.h)
 };
 
 class MainWindow : public QMainWindow
@@ -62,6 +64,9 @@ private:
     // --- Building the window (windowlayout.cpp) ------------------------------
     void buildControls();
     void buildMenus();
+    // The Voice Prompts choices, one checked; F10 for the File menu.
+    void buildVoicePromptChoice();
+    void buildMenuKey();
     void applyTabOrder();
     QFrame *makeToolbar(QWidget *parent, const char *name, const QString &title,
                         const QList<ButtonSpec> &buttons);
@@ -73,8 +78,16 @@ private:
     void showStepEntered(const StepEntered &entered);
     // Tells the screen reader the step shown, after `before`.
     void announceStep(const QString &before = QString());
+    // --- The voice prompts (voiceprompts.cpp) -------------------------------------
+    // Whether the prompts play now: the user's choice, and for the default
+    // choice whether a screen reader runs (it speaks the directions itself).
+    bool promptsPlay();
+    // Plays the step's prompt when prompts play; with no sound output, says
+    // once that they are off.
     void playPrompt();
-    void openPrompt();
+    // The step's directions again: its prompt, or told to the screen reader.
+    void repeatDirections();
+    void chooseVoicePrompts(Command command);
 
     void runCommand(Command command);
 
@@ -128,6 +141,7 @@ private:
 
     Platform &m_platform;
     MainWindowPaths m_paths;
+    Preferences m_preferences;
     WizardModel m_model;
     QMap<Command, QAction *> m_actions;
 
@@ -141,6 +155,7 @@ private:
     int m_shownStep = 0;        // the step the labels show
     FontChoice m_lastFont;      // the font dialog opens at the last choice
     QPointer<AboutBox> m_about;  // the About box while it is open
+    bool m_toldNoSound = false;  // "no sound output" was said
 };
 
 }  // namespace tidewell

@@ -1,10 +1,13 @@
 #include "qtplatform/qtplatform.h"
 
 #include "qtplatform/qtpromptplayer.h"
+#include "qtplatform/screenreaderstatus.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -97,6 +100,18 @@ PromptPlayer &QtPlatform::promptPlayer()
     if (!m_player)
         m_player = std::make_unique<QtPromptPlayer>();
     return *m_player;
+}
+
+bool QtPlatform::hasSoundOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool QtPlatform::screenReaderRunning()
+{
+    if (!m_screenReader)
+        m_screenReader = std::make_unique<ScreenReaderStatus>();
+    return m_screenReader->running();
 }
 
 QString QtPlatform::clipboardText()

@@ -100,7 +100,7 @@ void TestMainWindow::menuTreeAndShortcuts()
     QStringList topMenus;
     for (QAction *a : w.menuBar()->actions())
         topMenus << a->text();
-    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&Help"}));
+    QCOMPARE(topMenus, QStringList({"&File", "&Edit", "&Insert", "&Tools", "&Help"}));
 
     auto names = [](QMenu *menu) {
         QStringList list;
@@ -115,7 +115,10 @@ void TestMainWindow::menuTreeAndShortcuts()
     QCOMPARE(names(w.findChild<QMenu *>("mnuInsert")), QStringList({"mnuInsertHeaders", "mnuInsertFont", "mnuInsParagraph",
                                               "mnuInsLineBreak", "mnuInsOL", "mnuInsUL", "mnuInsLI",
                                               "mnuInsHR", "mnuInsLink", "mnuInsEmail", "mnuInsImage"}));
-    QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpRepeatDirections", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuToolsVoicePrompts")),
+             QStringList({"mnuVoicePromptsAlways", "mnuVoicePromptsWithoutScreenReader", "mnuVoicePromptsNever"}));
+    QCOMPARE(f.action("mnuHelpRepeatDirections")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(f.action("mnuInsOL")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     QCOMPARE(f.action("mnuInsLineBreak")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QCOMPARE(f.action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -219,7 +219,8 @@ void TestOpen::openCancelledInTheDialog()
     QCOMPARE(w.model().openedFileCount(), 0);
     QVERIFY(w.model().currentFileName().isEmpty());
     QCOMPARE(statesOf(f), (ShownStates{true, true, false, true, true, false}));
-    QCOMPARE(said.size(), 0);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Open cancelled"));
     VERIFY_SCRIPT(f);
 }
 
