@@ -93,7 +93,7 @@ void MainWindow::openDocument()
     }
     m_text->setFocus();
     m_announcer->announce(
-        QStringLiteral("Opened %1, %2. %3.").arg(*path, linesSaid(lines), stepCaption(BodyStep)));
+        QStringLiteral("Opened %1, %2. %3").arg(*path, linesSaid(lines), spokenStep(BodyStep)));
 }
 
 // --- Print ----------------------------------------------------------------

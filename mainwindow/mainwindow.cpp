@@ -68,6 +68,8 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     m_text->setText(QString());
     playPrompt();
     m_text->setFocus();
+    // Heard once the window is up, after the window and the text box.
+    announceStep();
 }
 
 MainWindow::~MainWindow() = default;
