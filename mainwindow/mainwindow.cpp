@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <utility>
 
 namespace tidewell {
 
@@ -169,7 +170,7 @@ void MainWindow::showStepEntered(const StepEntered &entered)
 
 void MainWindow::announceStep(const QString &before)
 {
-    m_announcer->announce(before + spokenStep(m_model.step()));
+    m_announcer->announce(std::exchange(m_noticeBeforeStep, QString()) + before + spokenStep(m_model.step()));
 }
 
 void MainWindow::storeCurrentStep()

@@ -82,8 +82,8 @@ private:
     // Whether the prompts play now: the user's choice, and for the default
     // choice whether a screen reader runs (it speaks the directions itself).
     bool promptsPlay();
-    // Plays the step's prompt when prompts play; with no sound output, says
-    // once that they are off.
+    // Plays the step's prompt when prompts play; with no sound output, the
+    // next announcement of the step says once that they are off.
     void playPrompt();
     // The step's directions again: its prompt, or told to the screen reader.
     void repeatDirections();
@@ -156,6 +156,7 @@ private:
     FontChoice m_lastFont;      // the font dialog opens at the last choice
     QPointer<AboutBox> m_about;  // the About box while it is open
     bool m_toldNoSound = false;  // "no sound output" was said
+    QString m_noticeBeforeStep;  // said before the step's next announcement
 };
 
 }  // namespace tidewell

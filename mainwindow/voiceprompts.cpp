@@ -53,8 +53,10 @@ void MainWindow::playPrompt()
         return;
     }
     if (!m_platform.hasSoundOutput()) {
+        // Said with the step that follows: two announcements at once
+        // would reach the screen reader as the second one twice.
         if (!m_toldNoSound)
-            m_announcer->announce(QStringLiteral("Voice prompts are off: this computer has no sound output."));
+            m_noticeBeforeStep = QStringLiteral("Voice prompts are off: this computer has no sound output. ");
         m_toldNoSound = true;
         return;
     }

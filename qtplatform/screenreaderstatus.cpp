@@ -49,8 +49,12 @@ void ScreenReaderStatus::propertiesChanged(const QString &interface, const QVari
 {
     if (interface != QLatin1String(statusInterface))
         return;
-    if (changed.contains(QLatin1String(enabledProperty)))
-        m_running = changed.value(QLatin1String(enabledProperty)).toBool();
+    if (changed.contains(QLatin1String(enabledProperty))) {
+        QVariant value = changed.value(QLatin1String(enabledProperty));
+        if (value.canConvert<QDBusVariant>())
+            value = qvariant_cast<QDBusVariant>(value).variant();
+        m_running = value.toBool();
+    }
     else if (invalidated.contains(QLatin1String(enabledProperty)))
         read();
 }

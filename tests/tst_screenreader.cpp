@@ -249,8 +249,10 @@ void TestScreenReader::noSoundOutputIsToldOnce()
     f.pressAlt(Qt::Key_N);
     QCOMPARE(f.model().step(), 3);
     QVERIFY(!played(f.platform()));
-    QCOMPARE(texts(said).filter(QStringLiteral("no sound output")),
-             QStringList{QStringLiteral("Voice prompts are off: this computer has no sound output.")});
+    // Once, with the step that follows: one announcement per step change.
+    QCOMPARE(texts(said), QStringList({QStringLiteral("Voice prompts are off: this computer has no sound output. ")
+                                           + spokenStep(2),
+                                       spokenStep(3)}));
 }
 
 // --- Keys of the menu bar ------------------------------------------------------
