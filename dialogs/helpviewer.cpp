@@ -100,6 +100,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     Announcer::installAccessibility();
     m_announcer = new Announcer(this);
     m_announcer->setObjectName(QStringLiteral("lblHelpAnnounce"));
+    m_announcer->hide();  // shown by its first announcement
 
     QPushButton *back = makeButton(tr("&Back"), tr("Go back to the previous place (Alt+Left)"));
     QPushButton *forward = makeButton(tr("&Forward"), tr("Go forward again (Alt+Right)"));
@@ -141,9 +142,15 @@ HelpViewer::HelpViewer(QWidget *parent)
     connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(m_text, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     // Wherever a link leads, the caret follows, so reading goes on there.
+    // A link, a topic of the list, Back or Forward: the screen reader hears
+    // where the reading goes on (the text itself says nothing when the
+    // caret moves there).
     connect(m_text, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
-        if (!m_reportingProblem)
-            placeCaretAt(url.fragment());
+        if (m_reportingProblem)
+            return;
+        placeCaretAt(url.fragment());
+        if (!m_openingTopic)
+            m_announcer->announce(m_text->textCursor().block().text().simplified());
     });
     // Qt shows a screen reader the text as a whole, without its links: the
     // link that Tab reaches is told, and Enter follows it.
@@ -194,7 +201,9 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
     const QString anchor = helpAnchor(m_index, context);
     if (!anchor.isEmpty())
         topic.setFragment(anchor);
+    m_openingTopic = true;
     m_text->setSource(topic);
+    m_openingTopic = false;
     placeCaretAt(anchor);
     fillTopics();
     m_text->setFocus();
@@ -227,9 +236,7 @@ void HelpViewer::showListedTopic()
     QUrl topic = m_text->source();
     topic.setFragment(item->data(Qt::UserRole).toString());
     m_text->setSource(topic);
-    placeCaretAt(topic.fragment());
     m_text->setFocus();
-    m_announcer->announce(item->text());
 }
 
 void HelpViewer::linkReached()

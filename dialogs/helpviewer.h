@@ -61,6 +61,7 @@ private:
     QListWidget *m_topics = nullptr;
     Announcer *m_announcer = nullptr;
     QString m_reachedLink;  // the link last told to the screen reader
+    bool m_openingTopic = false;  // showTopic() is at work: nothing to tell
 
     QString m_helpFile;
     HelpIndex m_index;

@@ -315,8 +315,11 @@ void TestHelp::viewerListsEveryTopic()
     const int voice = int(listed.indexOf(QStringLiteral("The voice prompts")));
     while (topics->currentRow() < voice)
         QTest::keyClick(topics, Qt::Key_Down);
+    QSignalSpy said(viewer.findChild<Announcer *>(), &Announcer::announced);
     QTest::keyClick(topics, Qt::Key_Return);
     QCOMPARE(viewer.currentTopic(), QStringLiteral("voice"));
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("The voice prompts"));
     QCOMPARE(caretLine(viewer), QStringLiteral("The voice prompts"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(viewer.text()));
 }

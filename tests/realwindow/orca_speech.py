@@ -4,7 +4,8 @@ Every way of changing the step (Alt+N, Tab to Next Step and Enter or
 Space, Alt+P, F2 for the directions again, New, Open) must make Orca say
 the step's directions exactly once, whole: nothing said after them cuts
 them off. The keys go at a person's pace. Then F10 opens the File menu,
-every cancel is heard, and a pass at machine speed presses the access keys
+every cancel is heard, the help's links and topics are read, and a pass
+at machine speed presses the access keys
 as fast as the X server takes them: the focus must never go to the menu
 bar (which Orca would read as "File").
 
@@ -177,6 +178,33 @@ def scenario(checks, session):
         you.keys("Escape", "Escape")
         you.heard("New cancelled", "Escape at the New question", said)
         you.focus_on("Text entry area")
+
+        # The help: Tab reaches a link and Orca says it, Enter follows it,
+        # and the list of topics is reachable and read.
+        said = len(orca.spoken())
+        you.keys("F1", "F1")
+        you.heard("Help text", "F1", said)
+        orca.wait_until_quiet()
+        said = len(orca.spoken())
+        you.keys("Tab", "Tab")
+        you.heard("Link: Getting started", "Tab in the help", said)
+        said = len(orca.spoken())
+        you.keys("Enter on the link", "Return")
+        you.heard("Getting started", "Enter on the link", said)
+        orca.wait_until_quiet()
+        caret = program.find(lambda o: name(o) == "Help text").queryText()
+        line = caret.getTextAtOffset(caret.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+        checks.check(line == "Getting started", "Enter on the link takes the reading to its topic",
+                     f"the caret is on {line!r}")
+        said = len(orca.spoken())
+        you.keys("Alt+O", "alt+o")
+        you.heard("Topics", "Alt+O in the help", said)
+        said = len(orca.spoken())
+        you.keys("Down", "Down")
+        topic = you.orca.wait_for_phrase(lambda p: p.strip(" .") != "", said, SPEECH_TIMEOUT,
+                                         "Orca to read the next topic")
+        checks.check(True, f"Orca reads the topic list: {topic!r}")
+        you.keys("Escape", "Escape")
     finally:
         if events is not None:
             events.stop()
