@@ -145,11 +145,10 @@ void AboutBox::fillIn()
     auto *lblDisclaimer = findChild<QLabel *>(QStringLiteral("lblDisclaimer"));
     lblVersion->setText(QStringLiteral("Version ") + version + QStringLiteral(" (for Visually Impaired)"));
     lblTitle->setText(applicationTitle());
-    // A screen reader reads the window's name and description when it
-    // opens; the labels themselves never take the focus.
+    // A screen reader reads the window's name and then the labels of the
+    // box (they never take the focus); a description of the window would
+    // be read after them, the same text a second time.
     setAccessibleName(windowTitle());
-    setAccessibleDescription(lblTitle->text() + QStringLiteral(". ") + lblVersion->text() + QStringLiteral(". ")
-                             + lblDescription->text());
     for (QLabel *label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
         label->setAccessibleName(label->text());
 }

@@ -179,6 +179,17 @@ def scenario(checks, session):
         you.heard("New cancelled", "Escape at the New question", said)
         you.focus_on("Text entry area")
 
+        # About reads its text once; Enter on OK closes it.
+        said = len(orca.spoken())
+        program.open_menu("alt+h", "About ...", press_with=lambda keys: you.keys(keys, keys))
+        you.keys("A for About", "a")
+        you.heard("user-friendly application", "About", said)
+        orca.wait_until_quiet(quiet=1.0)
+        times = sum(p.count("user-friendly application") for p in orca.spoken()[said:])
+        checks.check(times == 1, "About: Orca reads its text once", f"it read it {times} times")
+        you.keys("Enter on OK", "Return")
+        you.focus_on("Text entry area")
+
         # The help: Tab reaches a link and Orca says it, Enter follows it,
         # and the list of topics is reachable and read.
         said = len(orca.spoken())
