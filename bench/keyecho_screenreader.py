@@ -129,6 +129,9 @@ def main():
     try:
         for megabytes in sizes:
             program = Program(cwd=os.environ["HOME"])
+            # For a profiler to attach to (perf record -p).
+            with open(os.path.join(ARTEFACTS, "program.pid"), "w") as pid:
+                pid.write(f"{program.process.pid}\n")
             try:
                 program.find_application()
                 program.wait_for_focus_on("Text entry area", 60)
