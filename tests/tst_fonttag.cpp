@@ -152,7 +152,8 @@ void TestFontTag::fontDialogCancelChangesNothing()
     QCOMPARE(f.text().text(), QStringLiteral("keep\r\nthis"));
     QVERIFY(selectionOf(f.text()) == before);
     QVERIFY(f.platform().messages.isEmpty());
-    QCOMPARE(said.size(), 0);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Font cancelled"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }

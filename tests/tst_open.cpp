@@ -148,7 +148,8 @@ void TestOpen::openLoadsTheWholeFile()
     QVERIFY(f.platform().player.log.isEmpty());
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.at(0).at(0).toString(),
-             QStringLiteral("Opened %1, %2 line%3. Step 5.").arg(path).arg(lines).arg(lines == 1 ? "" : "s"));
+             QStringLiteral("Opened %1, %2 line%3. ").arg(path).arg(lines).arg(lines == 1 ? "" : "s")
+                 + spokenStep(5));
 
     // The dialog was shown as the command sets it up.
     QCOMPARE(f.platform().openDialogs.size(), 1);
@@ -218,7 +219,8 @@ void TestOpen::openCancelledInTheDialog()
     QCOMPARE(w.model().openedFileCount(), 0);
     QVERIFY(w.model().currentFileName().isEmpty());
     QCOMPARE(statesOf(f), (ShownStates{true, true, false, true, true, false}));
-    QCOMPARE(said.size(), 0);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Open cancelled"));
     VERIFY_SCRIPT(f);
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/helpviewer.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
+#include "wizard/steps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,7 +90,8 @@ void TestView::textSizeKeysAndRestart()
     QCOMPARE(labelPoints(f, "lblDirections"), directions);
     f.restart();
     QCOMPARE(boxPoints(f), box);
-    QCOMPARE(f.announcer().lastMessage(), QString());
+    // The start says the step and nothing of the text size.
+    QCOMPARE(f.announcer().lastMessage(), spokenStep(1));
 }
 
 void TestView::textBoxStartsAtTheDirectionsSize()
