@@ -8,6 +8,7 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/helpviewer.h"
+#include "dialogs/pagecheckwindow.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/steps.h"
@@ -231,8 +232,9 @@ void TestView::dialogsFitTheScreen()
     AboutBox about(platform, &f.window());
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     FontDialog font(FontChoice{QStringLiteral("Serif"), 12}, &f.window());
+    PageCheckWindow check(&f.window());
     for (QWidget *dialog : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&about),
-                            static_cast<QWidget *>(&font)}) {
+                            static_cast<QWidget *>(&font), static_cast<QWidget *>(&check)}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QRect placed = dialog->frameGeometry();
