@@ -1,6 +1,7 @@
 #include "widgets/textbox.h"
 
 #include "widgets/textboxblocks.h"
+#include "widgets/textboxaccessible.h"
 #include "wizard/linebreaks.h"
 
 #include <QAccessible>
@@ -55,6 +56,7 @@ void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    installTextBoxAccessible();
     setObjectName(QStringLiteral("Text1"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
