@@ -21,10 +21,11 @@ constexpr qsizetype ParkedTextSize = 256 * 1024;
 // Word wrap looks for a break opportunity from a line's start to the end of
 // its word, so a word far wider than the box is laid out in time that grows
 // with the square of its length: a megabyte of encoded data would freeze
-// the window for a minute. A text holding a run this long without a space
-// is wrapped anywhere instead, which stays linear; ordinary text keeps word
-// wrap. (A run without spaces may still have break opportunities, as CJK
-// text has everywhere; wrapping anywhere is then hardly different.)
+// the window for a minute. Set as the whole text, such a line is cut into
+// blocks short enough (LongestBlock); a text put in by an edit that holds a
+// run this long without a space makes the box wrap anywhere instead, which
+// stays linear. (A run without spaces may still have break opportunities,
+// as CJK text has everywhere; wrapping anywhere is then hardly different.)
 constexpr qsizetype LongestWrappedWord = 4096;
 
 bool hasOverlongWord(QStringView text)
@@ -38,6 +39,62 @@ bool hasOverlongWord(QStringView text)
         }
     }
     return false;
+}
+
+// Qt lays a block out anew, whole, after every edit in it: a line longer
+// than this is kept in several blocks joined by breaks that stand for
+// nothing, so that a key press in a line of megabytes stays quick. Short
+// enough for word wrap to stay quick in a block without a space (about a
+// millisecond), long enough that ordinary lines are hardly ever cut.
+constexpr qsizetype LongestBlock = 4 * 1024;
+// Within the last part of a block a line is joined after a space rather
+// than inside a word, when it has one.
+constexpr qsizetype JoinSearch = LongestBlock / 4;
+
+bool isQtBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == BoxBreak::FrameStart
+           || c == BoxBreak::FrameEnd;
+}
+
+// The text as the document is to be given it: a U+2029 put in wherever a
+// line grows longer than LongestBlock. joins gets their indexes in the
+// result, in order.
+QString withJoins(const QString &text, QList<qsizetype> &joins)
+{
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
+    QString out;
+    qsizetype copied = 0;  // of text, into out
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (isQtBreak(p[i])) {
+            lineStart = i + 1;
+            continue;
+        }
+        if (i - lineStart < LongestBlock)
+            continue;
+        qsizetype at = i;
+        for (qsizetype k = i; k > i - JoinSearch; --k) {
+            if (p[k - 1].isSpace()) {
+                at = k;
+                break;
+            }
+        }
+        if (p[at].isLowSurrogate() && p[at - 1].isHighSurrogate())
+            --at;
+        if (out.isEmpty())
+            out.reserve(n + n / (LongestBlock - JoinSearch) + 1);
+        out.append(QStringView(text).mid(copied, at - copied));
+        joins.append(out.size());
+        out.append(QChar::ParagraphSeparator);
+        copied = at;
+        lineStart = at;
+    }
+    if (joins.isEmpty())
+        return text;
+    out.append(QStringView(text).mid(copied));
+    return out;
 }
 
 // Sets the document's wrap mode; a change lays the whole document out anew.
@@ -80,8 +137,14 @@ QString TextBox::text() const
     if (doc->blockCount() == 1)
         return text;
     qsizetype crlfBreaks = 0;
-    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        crlfBreaks += boxBreakOf(b) == BoxBreak::CrLf ? 1 : 0;
+    qsizetype joins = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        const QChar boxBreak = boxBreakOf(b);
+        crlfBreaks += boxBreak == BoxBreak::CrLf ? 1 : 0;
+        joins += boxBreak == BoxBreak::Join ? 1 : 0;
+    }
+    if (joins > 0)
+        return programText(0, documentLength());
 
     qsizetype read = text.size();
     qsizetype write = read + crlfBreaks;
@@ -130,14 +193,18 @@ void TextBox::setText(const QString &crlfText)
     // QTextDocument::setPlainText() rather than the box's own: the box's
     // also sets the character format of the whole new text once more.
     m_settingText = true;
-    const QTextOption::WrapMode wrap = hasOverlongWord(crlfText) ? QTextOption::WrapAnywhere : m_wordWrap;
-    if (document()->defaultTextOption().wrapMode() != wrap) {
+    // Its long lines are cut into blocks short enough for word wrap.
+    if (document()->defaultTextOption().wrapMode() != m_wordWrap) {
         document()->clear();  // so that the old text is not laid out again
-        setWrapMode(document(), wrap);
+        setWrapMode(document(), m_wordWrap);
     }
-    document()->setPlainText(crlfText);
-    m_settingText = false;
-    markLineEnds(crlfText);
+    QList<qsizetype> joins;
+    {
+        const QString qtText = withJoins(crlfText, joins);
+        document()->setPlainText(qtText);
+        m_settingText = false;
+        markLineEnds(qtText, joins);
+    }
     afterWholeTextSet();
 }
 
@@ -189,7 +256,8 @@ bool TextBox::parkedHolds(const QString &crlfText) const
     const QTextDocument &doc = *m_parked;
     const qsizetype length = doc.characterCount() - 1;
     const qsizetype size = crlfText.size();
-    if (size < length || size > length + doc.blockCount())
+    // Each break stands for two characters at most, a join for none.
+    if (size < length - doc.blockCount() || size > length + doc.blockCount())
         return false;
     // Block by block: its characters, then its line end.
     const QString raw = doc.toRawText();
@@ -218,14 +286,15 @@ void TextBox::setText(QString &&crlfText)
     setText(text);
 }
 
-void TextBox::markLineEnds(const QString &crlfText)
+void TextBox::markLineEnds(const QString &qtText, const QList<qsizetype> &joins)
 {
-    if (!hasBreaksOtherThanCrLf(crlfText))
+    if (joins.isEmpty() && !hasBreaksOtherThanCrLf(qtText))
         return;
     // The blocks follow the breaks one by one, as the document made them
     // (QTextCursor::insertText()).
-    const QChar *p = crlfText.constData();
-    const qsizetype n = crlfText.size();
+    const QChar *p = qtText.constData();
+    const qsizetype n = qtText.size();
+    qsizetype nextJoin = 0;
     QTextBlock block = document()->begin();
     for (qsizetype i = 0; i < n && block.isValid(); ++i) {
         const QChar c = p[i];
@@ -235,7 +304,9 @@ void TextBox::markLineEnds(const QString &crlfText)
         } else if (c == u'\n') {
             setBoxBreak(block, BoxBreak::LoneLf);
         } else if (c == QChar::ParagraphSeparator) {
-            setBoxBreak(block, BoxBreak::ParagraphSeparator);
+            const bool join = nextJoin < joins.size() && joins.at(nextJoin) == i;
+            nextJoin += join ? 1 : 0;
+            setBoxBreak(block, join ? BoxBreak::Join : BoxBreak::ParagraphSeparator);
         } else if (c == BoxBreak::FrameStart || c == BoxBreak::FrameEnd) {
             setBoxBreak(block, c);
         } else {
@@ -248,19 +319,55 @@ void TextBox::markLineEnds(const QString &crlfText)
 QString TextBox::selText() const
 {
     const QTextCursor cursor = textCursor();
-    return fromBoxText(boxText(cursor.selectionStart(), cursor.selectionEnd()));
+    return programText(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+QString TextBox::programText(qsizetype from, qsizetype to) const
+{
+    // Read from the marks of the blocks, not from box text, in which a
+    // join's character could also be one of the text.
+    const qsizetype length = documentLength();
+    from = qBound<qsizetype>(0, from, length);
+    to = qBound<qsizetype>(from, to, length);
+    QTextBlock block = document()->findBlock(int(from));
+    QString text;
+    text.reserve(to - from + 1024);
+    for (qsizetype at = from; at < to && block.isValid(); block = block.next()) {
+        const qsizetype end = block.position() + block.length() - 1;  // its break
+        if (end > at) {
+            QTextCursor cursor(document());
+            cursor.setPosition(int(at));
+            cursor.setPosition(int(qMin(end, to)), QTextCursor::KeepAnchor);
+            text += cursor.selectedText();
+        }
+        if (end >= to)
+            break;
+        text += programTextOfBreak(boxBreakOf(block));
+        at = end + 1;
+    }
+    return text;
+}
+
+qsizetype TextBox::boxPosition(qsizetype offset) const
+{
+    qsizetype program = 0;  // the program text's offset of the block's start
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const qsizetype chars = block.length() - 1;
+        if (offset <= program + chars || !block.next().isValid())
+            return block.position() + qMin(qMax<qsizetype>(0, offset - program), chars);
+        program += chars + programTextOfBreak(boxBreakOf(block)).size();
+        if (offset < program)  // between the CR and LF of a line end
+            return block.next().position();
+    }
+    return 0;
 }
 
 void TextBox::selectRange(qsizetype start, qsizetype length)
 {
-    // Each CR LF of the text is one break of the box.
-    const QString whole = text();
-    const auto boxOffset = [&whole](qsizetype offset) {
-        return toBoxText(whole.left(qBound<qsizetype>(0, offset, whole.size()))).size();
-    };
+    // Each CR LF of the text is one break of the box, each join one more.
     QTextCursor cursor(document());
-    cursor.setPosition(int(boxOffset(start)));
-    cursor.setPosition(int(boxOffset(start + length)), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(boxPosition(qMax<qsizetype>(0, start))));
+    cursor.setPosition(int(boxPosition(qMax<qsizetype>(0, start + length))), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

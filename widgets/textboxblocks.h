@@ -17,6 +17,8 @@ constexpr int CrLfEnd = -1;
 inline QChar boxBreakOf(const QTextBlock &block)
 {
     const int state = block.userState();
+    if (state == int(BoxBreak::Join.unicode()))
+        return BoxBreak::Join;
     if (state <= 0 || state > 0xFFFF || !isBoxBreak(QChar(char16_t(state))))
         return BoxBreak::CrLf;
     return QChar(char16_t(state));

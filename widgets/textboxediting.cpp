@@ -105,13 +105,18 @@ void TextBox::setSelText(const QString &crlfText)
     setTextCursor(cursor);
 }
 
-void TextBox::insertBoxText(QTextCursor &cursor, const QString &text)
+void TextBox::insertBoxText(QTextCursor &cursor, const QString &text, bool withJoins)
 {
     m_inserting = &text;
+    m_insertingJoins = withJoins;
     // The break after the replaced text will end the last line of the new.
     m_endBreak = boxBreakOf(document()->findBlock(cursor.selectionEnd()));
-    cursor.insertText(toQtInsertion(text));
+    QString insertion = toQtInsertion(text);
+    if (withJoins)
+        insertion.replace(BoxBreak::Join, QChar::ParagraphSeparator);
+    cursor.insertText(insertion);
     m_endBreak.reset();
+    m_insertingJoins = false;
     m_inserting = nullptr;
 }
 
@@ -129,14 +134,20 @@ bool TextBox::formatOnly(qsizetype position, qsizetype removed, qsizetype added)
            && QStringView(before.text).mid(from, removed) == boxText(position, position + added);
 }
 
-std::optional<QChar> TextBox::breakAfter(const Before &before, qsizetype position)
+std::optional<QChar> TextBox::breakAfter(const Before &before, qsizetype position, qsizetype shift) const
 {
     const qsizetype from = position - before.start;
     if (from < 0 || from > before.text.size())
         return std::nullopt;
     for (qsizetype i = from; i < before.text.size(); ++i) {
-        if (isBoxBreak(before.text.at(i)))
-            return before.text.at(i);
+        const QChar c = before.text.at(i);
+        if (isBoxBreak(c))
+            return c;
+        // A join's character may also be one of the text: the document,
+        // unchanged after the edit, tells them apart.
+        if (c == BoxBreak::Join
+            && document()->characterAt(int(before.start + i + shift)) == QChar::ParagraphSeparator)
+            return c;
     }
     // The end of the document: the last line has no break.
     if (before.start + before.text.size() == before.documentLength)
@@ -169,7 +180,10 @@ void TextBox::settleLineEnds(qsizetype position, qsizetype added, std::optional<
     for (QTextBlock b = first; b.isValid() && b != last; b = b.next()) {
         QChar boxBreak = BoxBreak::CrLf;
         if (m_inserting) {
-            while (next < m_inserting->size() && !isBoxBreak(m_inserting->at(next)))
+            const auto isBreak = [this](QChar c) {
+                return isBoxBreak(c) || (m_insertingJoins && c == BoxBreak::Join);
+            };
+            while (next < m_inserting->size() && !isBreak(m_inserting->at(next)))
                 ++next;
             if (next < m_inserting->size())
                 boxBreak = m_inserting->at(next);
@@ -200,7 +214,7 @@ void TextBox::onContentsChange(int position, int charsRemoved, int charsAdded)
     if (!m_dropping && !formatOnly(position, removed, added)) {
         std::optional<QChar> endBreak = m_endBreak;
         if (!endBreak && m_before)
-            endBreak = breakAfter(*m_before, position + removed);
+            endBreak = breakAfter(*m_before, position + removed, added - removed);
         settleLineEnds(position, added, endBreak);
     }
 
@@ -247,7 +261,7 @@ void TextBox::undoLastEdit()
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     m_applyingUndo = true;
-    insertBoxText(cursor, change->inserted);
+    insertBoxText(cursor, change->inserted, true);
     m_applyingUndo = false;
     // The restored text is selected, so the user sees (and hears) it.
     cursor.setPosition(int(from));
@@ -311,16 +325,56 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     const QTextCursor was = textCursor();
     bool edited = false;
     if (mayEdit(e)) {
+        if (!isReadOnly() && !was.hasSelection()) {
+            if (e->matches(QKeySequence::Backspace) || e->key() == Qt::Key_Backspace)
+                caretOverJoins(true);
+            else if (e->matches(QKeySequence::Delete))
+                caretOverJoins(false);
+        }
         EditScope edit(*this, SingleStepUndo::Kind::Typing);
         QPlainTextEdit::keyPressEvent(e);
         edited = edit.edited();
     } else {
         QPlainTextEdit::keyPressEvent(e);
+        // A join is no character: one step more goes past it.
+        if ((e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::MoveToPreviousChar)
+             || e->matches(QKeySequence::SelectNextChar) || e->matches(QKeySequence::SelectPreviousChar))
+            && wentAcrossJoin(was.position(), textCursor().position())) {
+            QPlainTextEdit::keyPressEvent(e);
+        }
     }
     // A caret moved away ends the typing run: what is typed next is a new edit.
     const QTextCursor now = textCursor();
     if (!edited && (now.position() != was.position() || now.anchor() != was.anchor()))
         m_undo.endTypingRun();
+}
+
+void TextBox::caretOverJoins(bool backwards)
+{
+    QTextCursor cursor = textCursor();
+    for (;;) {
+        const QTextBlock block = cursor.block();
+        if (backwards && cursor.atBlockStart() && block.previous().isValid()
+            && boxBreakOf(block.previous()) == BoxBreak::Join) {
+            cursor.setPosition(cursor.position() - 1);
+        } else if (!backwards && cursor.atBlockEnd() && block.next().isValid()
+                   && boxBreakOf(block) == BoxBreak::Join) {
+            cursor.setPosition(cursor.position() + 1);
+        } else {
+            break;
+        }
+    }
+    if (cursor.position() != textCursor().position())
+        setTextCursor(cursor);
+}
+
+bool TextBox::wentAcrossJoin(qsizetype from, qsizetype to) const
+{
+    if (qAbs(from - to) != 1)
+        return false;
+    const QTextBlock block = document()->findBlock(int(qMin(from, to)));
+    return block.position() + block.length() - 1 == qMin(from, to) && block.next().isValid()
+           && boxBreakOf(block) == BoxBreak::Join;
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent *e)
