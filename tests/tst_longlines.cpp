@@ -23,6 +23,7 @@ private slots:
     void selectionAcrossWhereBlocksMeet_data();
     void selectionAcrossWhereBlocksMeet();
     void savedBackExactlyAfterEdits();
+    void pastedLongLineIsInBlocksToo();
 };
 
 namespace {
@@ -200,6 +201,41 @@ void TestLongLines::savedBackExactlyAfterEdits()
     QString expected = longLine;
     expected.replace(join - 1, 2, QStringLiteral("z"));
     QCOMPARE(WindowFixture::readFile(path), (expected + QStringLiteral("\r\nnext\r\n\r\n")).toLatin1());
+    VERIFY_SCRIPT(f);
+}
+
+void TestLongLines::pastedLongLineIsInBlocksToo()
+{
+    WindowFixture f;
+    TextBox &box = f.text();
+    box.setText(QStringLiteral("<p></p>"));
+    box.selectRange(3, 0);
+    box.setFocus();
+    f.platform().clipboard = longLine;
+    f.run(Command::Paste);
+    const QString pasted = QStringLiteral("<p>") + longLine + QStringLiteral("</p>");
+    QCOMPARE(box.text(), pasted);
+    const int join = firstJoin(box);
+    QVERIFY2(join > 3, "the pasted line is one block");
+    caretNearJoin(box, join, 1);
+    press(box, QStringLiteral("Backspace"));
+    QString expected = pasted;
+    expected.remove(join - 1, 1);
+    QCOMPARE(box.text(), expected);
+    // The paste undone and done again, its joins with it.
+    box.setText(QStringLiteral("<p></p>"));
+    box.selectRange(3, 0);
+    f.run(Command::Paste);
+    f.run(Command::Undo);
+    QCOMPARE(box.text(), QStringLiteral("<p></p>"));
+    f.run(Command::Undo);
+    QCOMPARE(box.text(), pasted);
+    QCOMPARE(firstJoin(box), join);
+    caretNearJoin(box, join, 0);
+    press(box, QStringLiteral("Delete"));
+    expected = pasted;
+    expected.remove(join, 1);
+    QCOMPARE(box.text(), expected);
     VERIFY_SCRIPT(f);
 }
 

@@ -51,22 +51,32 @@ constexpr qsizetype LongestBlock = 4 * 1024;
 // than inside a word, when it has one.
 constexpr qsizetype JoinSearch = LongestBlock / 4;
 
+// Sets the document's wrap mode; a change lays the whole document out anew.
+void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
+{
+    QTextOption option = doc->defaultTextOption();
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    doc->setDefaultTextOption(option);
+}
+
 bool isQtBreak(QChar c)
 {
     return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == BoxBreak::FrameStart
            || c == BoxBreak::FrameEnd;
 }
 
-// The text as the document is to be given it: a U+2029 put in wherever a
-// line grows longer than LongestBlock. joins gets their indexes in the
-// result, in order.
-QString withJoins(const QString &text, QList<qsizetype> &joins)
+}  // namespace
+
+QString withJoins(const QString &text, QChar join, QList<qsizetype> *joins)
 {
     const QChar *p = text.constData();
     const qsizetype n = text.size();
     QString out;
     qsizetype copied = 0;  // of text, into out
     qsizetype lineStart = 0;
+    qsizetype made = 0;
     for (qsizetype i = 0; i < n; ++i) {
         if (isQtBreak(p[i])) {
             lineStart = i + 1;
@@ -86,28 +96,18 @@ QString withJoins(const QString &text, QList<qsizetype> &joins)
         if (out.isEmpty())
             out.reserve(n + n / (LongestBlock - JoinSearch) + 1);
         out.append(QStringView(text).mid(copied, at - copied));
-        joins.append(out.size());
-        out.append(QChar::ParagraphSeparator);
+        if (joins)
+            joins->append(out.size());
+        out.append(join);
+        ++made;
         copied = at;
         lineStart = at;
     }
-    if (joins.isEmpty())
+    if (made == 0)
         return text;
     out.append(QStringView(text).mid(copied));
     return out;
 }
-
-// Sets the document's wrap mode; a change lays the whole document out anew.
-void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
-{
-    QTextOption option = doc->defaultTextOption();
-    if (option.wrapMode() == mode)
-        return;
-    option.setWrapMode(mode);
-    doc->setDefaultTextOption(option);
-}
-
-}  // namespace
 
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -200,7 +200,7 @@ void TextBox::setText(const QString &crlfText)
     }
     QList<qsizetype> joins;
     {
-        const QString qtText = withJoins(crlfText, joins);
+        const QString qtText = withJoins(crlfText, QChar::ParagraphSeparator, &joins);
         document()->setPlainText(qtText);
         m_settingText = false;
         markLineEnds(qtText, joins);

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,10 +99,18 @@ private:
 
 void TextBox::setSelText(const QString &crlfText)
 {
-    wrapAnywhereFor(crlfText);
+    // A long line goes in as several blocks, as from a file; unless the text
+    // holds the join's own character, whose meaning would then be unclear,
+    // and the box wraps anywhere instead.
+    QString text = toBoxText(crlfText);
+    const bool joined = !text.contains(BoxBreak::Join);
+    if (joined)
+        text = withJoins(text, BoxBreak::Join);
+    else
+        wrapAnywhereFor(crlfText);
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     QTextCursor cursor = textCursor();
-    insertBoxText(cursor, toBoxText(crlfText));
+    insertBoxText(cursor, text, joined);
     setTextCursor(cursor);
 }
 
@@ -401,6 +410,8 @@ void TextBox::dropEvent(QDropEvent *e)
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasText())
+        wrapAnywhereFor(source->text());
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     if (!m_dropping) {
         QPlainTextEdit::insertFromMimeData(source);
