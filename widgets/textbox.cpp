@@ -143,8 +143,17 @@ QString TextBox::text() const
         crlfBreaks += boxBreak == BoxBreak::CrLf ? 1 : 0;
         joins += boxBreak == BoxBreak::Join ? 1 : 0;
     }
-    if (joins > 0)
-        return programText(0, documentLength());
+    if (joins > 0) {
+        // Shorter than the raw text, perhaps: built anew, block by block.
+        QString out;
+        out.reserve(text.size() + crlfBreaks);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            out += QStringView(text).mid(b.position(), b.length() - 1);
+            if (b.next().isValid())
+                out += programTextOfBreak(boxBreakOf(b));
+        }
+        return out;
+    }
 
     qsizetype read = text.size();
     qsizetype write = read + crlfBreaks;

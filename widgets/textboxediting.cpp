@@ -335,9 +335,10 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     bool edited = false;
     if (mayEdit(e)) {
         if (!isReadOnly() && !was.hasSelection()) {
-            if (e->matches(QKeySequence::Backspace) || e->key() == Qt::Key_Backspace)
+            if (e->matches(QKeySequence::Backspace) || e->key() == Qt::Key_Backspace
+                || e->matches(QKeySequence::DeleteStartOfWord))
                 caretOverJoins(true);
-            else if (e->matches(QKeySequence::Delete))
+            else if (e->matches(QKeySequence::Delete) || e->matches(QKeySequence::DeleteEndOfWord))
                 caretOverJoins(false);
         }
         EditScope edit(*this, SingleStepUndo::Kind::Typing);
@@ -347,7 +348,9 @@ void TextBox::keyPressEvent(QKeyEvent *e)
         QPlainTextEdit::keyPressEvent(e);
         // A join is no character: one step more goes past it.
         if ((e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::MoveToPreviousChar)
-             || e->matches(QKeySequence::SelectNextChar) || e->matches(QKeySequence::SelectPreviousChar))
+             || e->matches(QKeySequence::SelectNextChar) || e->matches(QKeySequence::SelectPreviousChar)
+             || e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::MoveToPreviousWord)
+             || e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord))
             && wentAcrossJoin(was.position(), textCursor().position())) {
             QPlainTextEdit::keyPressEvent(e);
         }
