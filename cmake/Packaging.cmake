@@ -39,6 +39,7 @@ set(TIDEWELL_DEB_DEPENDS
   "libqt6printsupport6 (>= 6.4)"
   "libqt6svg6 (>= 6.4)"
   "libtidy5deb1 (>= 2:5.6)"
+  "libqt6dbus6 (>= 6.4)"
   "qt6-qpa-plugins (>= 6.4)"
   "gstreamer1.0-plugins-base"
   "gstreamer1.0-plugins-good"

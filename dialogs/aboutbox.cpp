@@ -6,6 +6,7 @@
 #include "widgets/accessibleroles.h"
 #include "widgets/artwork.h"
 #include "widgets/screenfit.h"
+#include "widgets/enterpresses.h"
 #include "wizard/appinfo.h"
 
 #include <QFileInfo>
@@ -49,6 +50,7 @@ AboutBox::AboutBox(Platform &platform, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+    installEnterPressesButtons();
     buildControls();
     fillIn();
     fitOnScreen(this);
@@ -145,11 +147,10 @@ void AboutBox::fillIn()
     auto *lblDisclaimer = findChild<QLabel *>(QStringLiteral("lblDisclaimer"));
     lblVersion->setText(QStringLiteral("Version ") + version + QStringLiteral(" (for Visually Impaired)"));
     lblTitle->setText(applicationTitle());
-    // A screen reader reads the window's name and description when it
-    // opens; the labels themselves never take the focus.
+    // A screen reader reads the window's name and then the labels of the
+    // box (they never take the focus); a description of the window would
+    // be read after them, the same text a second time.
     setAccessibleName(windowTitle());
-    setAccessibleDescription(lblTitle->text() + QStringLiteral(". ") + lblVersion->text() + QStringLiteral(". ")
-                             + lblDescription->text());
     for (QLabel *label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
         label->setAccessibleName(label->text());
 }

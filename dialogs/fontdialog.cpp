@@ -3,6 +3,7 @@
 #include "markup/fonttag.h"
 #include "widgets/announcer.h"
 #include "widgets/screenfit.h"
+#include "widgets/enterpresses.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,6 +84,7 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
 {
     setObjectName(QStringLiteral("FontDialog"));
     Announcer::installAccessibility();  // the error line is spoken
+    installEnterPressesButtons();
     setWindowTitle(QStringLiteral("Font"));
     setAccessibleName(QStringLiteral("Font"));
     setAccessibleDescription(QStringLiteral("Choose the font for the selected text. "

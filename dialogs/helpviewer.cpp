@@ -3,13 +3,18 @@
 #include "output/messages.h"
 #include "widgets/accessibleroles.h"
 #include "widgets/screenfit.h"
+#include "widgets/announcer.h"
+#include "widgets/enterpresses.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBlock>
@@ -69,6 +74,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     installAccessibleRoles();  // a window, not a plain panel, to a screen reader
+    installEnterPressesButtons();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Tidewell Help"));
     setAccessibleName(tr("Tidewell Help"));
@@ -84,6 +90,19 @@ HelpViewer::HelpViewer(QWidget *parent)
     readingFont.setPointSizeF(readingFont.pointSizeF() * 1.25);
     m_text->setFont(readingFont);
 
+    m_topics = new QListWidget(this);
+    m_topics->setObjectName(QStringLiteral("lstTopics"));
+    m_topics->setAccessibleName(tr("Topics"));
+    m_topics->setAccessibleDescription(tr("Press Enter to read a topic"));
+    m_topics->setFont(readingFont);
+    m_topics->setMaximumWidth(300);
+    auto *topicsLabel = new QLabel(tr("T&opics:"), this);
+    topicsLabel->setBuddy(m_topics);
+    Announcer::installAccessibility();
+    m_announcer = new Announcer(this);
+    m_announcer->setObjectName(QStringLiteral("lblHelpAnnounce"));
+    m_announcer->hide();  // shown by its first announcement
+
     QPushButton *back = makeButton(tr("&Back"), tr("Go back to the previous place (Alt+Left)"));
     QPushButton *forward = makeButton(tr("&Forward"), tr("Go forward again (Alt+Right)"));
     QPushButton *contents = makeButton(tr("Con&tents"), tr("Go to the contents of the help (F1)"));
@@ -98,10 +117,17 @@ HelpViewer::HelpViewer(QWidget *parent)
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
+    auto *reading = new QHBoxLayout;
+    auto *topicColumn = new QVBoxLayout;
+    topicColumn->addWidget(topicsLabel);
+    topicColumn->addWidget(m_topics, 1);
+    reading->addLayout(topicColumn);
+    reading->addWidget(m_text, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_text, 1);
+    layout->addLayout(reading, 1);
     layout->addLayout(buttons);
-    const QList<QWidget *> order = {m_text, back, forward, contents, larger, smaller, closeButton};
+    layout->addWidget(m_announcer);
+    const QList<QWidget *> order = {m_topics, m_text, back, forward, contents, larger, smaller, closeButton};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
     setFocusProxy(m_text);
@@ -117,10 +143,21 @@ HelpViewer::HelpViewer(QWidget *parent)
     connect(m_text, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
     connect(m_text, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     // Wherever a link leads, the caret follows, so reading goes on there.
+    // A link, a topic of the list, Back or Forward: the screen reader hears
+    // where the reading goes on (the text itself says nothing when the
+    // caret moves there).
     connect(m_text, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
-        if (!m_reportingProblem)
-            placeCaretAt(url.fragment());
+        if (m_reportingProblem)
+            return;
+        placeCaretAt(url.fragment());
+        if (!m_openingTopic)
+            m_announcer->announce(m_text->textCursor().block().text().simplified());
     });
+    // Qt shows a screen reader the text as a whole, without its links: the
+    // link that Tab reaches is told, and Enter follows it.
+    // (Moving to a link sends no signal: the keys are watched.)
+    m_text->installEventFilter(this);
+    connect(m_topics, &QListWidget::itemActivated, this, &HelpViewer::showListedTopic);
 
     auto addKey = [this](const QKeySequence &key, auto slot) {
         auto *shortcut = new QShortcut(key, this);
@@ -165,9 +202,54 @@ void HelpViewer::showTopic(const QString &helpFile, int context)
     const QString anchor = helpAnchor(m_index, context);
     if (!anchor.isEmpty())
         topic.setFragment(anchor);
+    m_openingTopic = true;
     m_text->setSource(topic);
+    m_openingTopic = false;
     placeCaretAt(anchor);
+    fillTopics();
     m_text->setFocus();
+}
+
+void HelpViewer::fillTopics()
+{
+    m_topics->clear();
+    for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() < 2)
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QStringList names = it.fragment().charFormat().anchorNames();
+            if (!names.isEmpty()) {
+                auto *item = new QListWidgetItem(block.text().simplified(), m_topics);
+                item->setData(Qt::UserRole, names.constFirst());
+                break;
+            }
+        }
+    }
+    if (m_topics->count() > 0)
+        m_topics->setCurrentRow(0);
+}
+
+void HelpViewer::showListedTopic()
+{
+    const QListWidgetItem *item = m_topics->currentItem();
+    if (!item)
+        return;
+    QUrl topic = m_text->source();
+    topic.setFragment(item->data(Qt::UserRole).toString());
+    m_text->setSource(topic);
+    m_text->setFocus();
+}
+
+void HelpViewer::linkReached()
+{
+    // Tab and Shift+Tab select the whole of a link.
+    const QTextCursor cursor = m_text->textCursor();
+    const QString href = cursor.hasSelection() ? cursor.charFormat().anchorHref() : QString();
+    if (href == m_reachedLink)
+        return;
+    m_reachedLink = href;
+    if (!href.isEmpty())
+        m_announcer->announce(tr("Link: %1").arg(cursor.selectedText().simplified()));
 }
 
 void HelpViewer::goToContents()
@@ -209,6 +291,7 @@ void HelpViewer::reportProblem(const QString &helpFile, const QString &reason)
                     "FAQ web page: %1").arg(faqPageAddress()).toHtmlEscaped(),
                  tr("Press Escape to close this window.").toHtmlEscaped());
     m_text->setHtml(html);
+    m_topics->clear();
     m_text->setAccessibleDescription(tr("Tidewell Help is not available. The help file %1 could not be opened. %2")
                                          .arg(shownPath, reason));
     m_text->moveCursor(QTextCursor::Start);
@@ -243,6 +326,11 @@ void HelpViewer::closeEvent(QCloseEvent *event)
 
 bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            QMetaObject::invokeMethod(this, &HelpViewer::linkReached, Qt::QueuedConnection);
+    }
     // The modal dialog the viewer belongs to is closing: the help stays
     // open, now as a window of the main window again.
     if (watched == parentWidget() && watched != m_home && event->type() == QEvent::Hide

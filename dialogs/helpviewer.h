@@ -1,8 +1,10 @@
 #pragma once
 // The help viewer: Tidewell's help page in a window of its own, opened at
 // the topic of a help context number. It is read and moved through with the
-// keyboard alone: the focus is in the text, Tab goes from link to link,
-// Enter follows one, Alt+Left goes back, F1 to the contents, Escape closes.
+// keyboard alone: the focus is in the text, Tab goes from link to link
+// (each link reached is told to the screen reader), Enter follows one,
+// Alt+Left goes back, F1 to the contents, Escape closes. Beside the text,
+// a list of every topic (Alt+O): Enter on one shows it.
 // A help file that cannot be read is reported in the window itself.
 
 #include "help/helpindex.h"
@@ -10,10 +12,13 @@
 #include <QPointer>
 #include <QWidget>
 
+class QListWidget;
 class QPushButton;
 class QTextBrowser;
 
 namespace tidewell {
+
+class Announcer;
 
 class HelpViewer : public QWidget
 {
@@ -32,6 +37,7 @@ public:
     void attachTo(QWidget *owner, QWidget *home);
 
     QTextBrowser *text() const { return m_text; }
+    QListWidget *topics() const { return m_topics; }
     // The topic shown: the anchor of the page; empty at the top or while a
     // problem with the file is reported.
     QString currentTopic() const;
@@ -46,8 +52,16 @@ private:
     void reportProblem(const QString &helpFile, const QString &reason);
     void placeCaretAt(const QString &anchor);
     QPushButton *makeButton(const QString &caption, const QString &description);
+    // The list of topics: the headings of the page that have an anchor.
+    void fillTopics();
+    void showListedTopic();
+    void linkReached();
 
     QTextBrowser *m_text = nullptr;
+    QListWidget *m_topics = nullptr;
+    Announcer *m_announcer = nullptr;
+    QString m_reachedLink;  // the link last told to the screen reader
+    bool m_openingTopic = false;  // showTopic() is at work: nothing to tell
 
     QString m_helpFile;
     HelpIndex m_index;

@@ -1,6 +1,7 @@
 #include "dialogs/pagecheckwindow.h"
 
 #include "pagecheck/pagecheck.h"
+#include "widgets/screenfit.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -54,7 +55,7 @@ PageCheckWindow::PageCheckWindow(QWidget *parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    resize(640, 320);
+    fitOnScreen(this, QSize(640, 320));
 
     m_list->installEventFilter(this);
     connect(m_list, &QListWidget::currentRowChanged, this, &PageCheckWindow::updateButtons);

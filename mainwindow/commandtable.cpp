@@ -102,9 +102,17 @@ const QList<TopMenu> &menuBarLayout()
         }},
         {"mnuTools", "&Tools", {
             item("mnuToolsCheckPage", "&Check Page", Command::CheckPage, QKeySequence(Qt::Key_F7)),
+            submenu("mnuToolsVoicePrompts", "&Voice Prompts"),
+            item("mnuVoicePromptsAlways", "&Always", Command::VoicePromptsAlways),
+            item("mnuVoicePromptsWithoutScreenReader", "&Only Without a Screen Reader",
+                 Command::VoicePromptsWithoutScreenReader),
+            item("mnuVoicePromptsNever", "&Never", Command::VoicePromptsNever),
+            submenuEnd(),
         }},
         {"mnuHelp", "&Help", {
             item("mnuHelpContents", "&Contents", Command::HelpContents, QKeySequence(Qt::Key_F1)),
+            item("mnuHelpRepeatDirections", "&Repeat Directions", Command::RepeatDirections,
+                 QKeySequence(Qt::Key_F2)),
             item("mnuHelpMarrowby", "&Marrowby Software on the Web", Command::MakerWebPage),
             separator("Bar1"),
             item("mnuHelpAbout", "&About ...", Command::About),
@@ -196,6 +204,14 @@ const QStringList &tabOrder()
         "cmdPrint", "cmdBold",
     };
     return order;
+}
+
+const QList<Command> &voicePromptCommands()
+{
+    static const QList<Command> commands = {Command::VoicePromptsAlways,
+                                            Command::VoicePromptsWithoutScreenReader,
+                                            Command::VoicePromptsNever};
+    return commands;
 }
 
 std::optional<TagCommand> tagCommandOf(Command command)

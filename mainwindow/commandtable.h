@@ -25,10 +25,14 @@ enum class Command {
     // View
     HighContrast, LargerText, SmallerText, NormalSize,
     // Tools
-    CheckPage,
+    CheckPage, VoicePromptsAlways, VoicePromptsWithoutScreenReader, VoicePromptsNever,
     // Help
-    HelpContents, MakerWebPage, About,
+    HelpContents, MakerWebPage, About, RepeatDirections,
 };
+
+// The first and last command, for making one action each.
+constexpr Command FirstCommand = Command::New;
+constexpr Command LastCommand = Command::RepeatDirections;
 
 // One entry of the menu bar: a menu item, a separator, or a submenu, whose
 // items follow until its end.
@@ -79,5 +83,8 @@ const QStringList &tabOrder();
 // The markup tool a command runs; nothing for other commands (the font
 // button has its own dialog).
 std::optional<TagCommand> tagCommandOf(Command command);
+
+// The Voice Prompts menu's commands, in its order.
+const QList<Command> &voicePromptCommands();
 
 }  // namespace tidewell

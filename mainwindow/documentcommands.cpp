@@ -44,8 +44,10 @@ QString linesSaid(qsizetype lines)
 void MainWindow::newDocument()
 {
     m_model.prepareForNew();
-    if (message(newDocumentQuestion(m_model.saveCount()), MessageKind::ConfirmOrCancel) != Answer::Ok)
+    if (message(newDocumentQuestion(m_model.saveCount()), MessageKind::ConfirmOrCancel) != Answer::Ok) {
+        m_announcer->announce(QStringLiteral("New cancelled"));
         return;
+    }
 
     const StepEntered entered = m_model.newDocument();
     m_text->setFocus();
@@ -58,8 +60,10 @@ void MainWindow::newDocument()
 void MainWindow::openDocument()
 {
     m_model.prepareForOpen();
-    if (message(openFileQuestion(m_model.saveCount()), MessageKind::ConfirmOrCancel) != Answer::Ok)
+    if (message(openFileQuestion(m_model.saveCount()), MessageKind::ConfirmOrCancel) != Answer::Ok) {
+        m_announcer->announce(QStringLiteral("Open cancelled"));
         return;
+    }
 
     FileDialogSettings settings;
     settings.title = QStringLiteral("Open");
@@ -69,8 +73,11 @@ void MainWindow::openDocument()
     settings.fileName = m_model.currentFileName();
     settings.help = fileDialogHelp();
     const std::optional<QString> path = m_platform.chooseFileToOpen(this, settings);
-    if (!path)
-        return;  // cancelled: nothing more changes
+    if (!path) {
+        // Cancelled: nothing more changes.
+        m_announcer->announce(QStringLiteral("Open cancelled"));
+        return;
+    }
 
     qsizetype lines = 0;
     {
@@ -90,7 +97,7 @@ void MainWindow::openDocument()
     }
     m_text->setFocus();
     m_announcer->announce(
-        QStringLiteral("Opened %1, %2. %3.").arg(*path, linesSaid(lines), stepCaption(BodyStep)));
+        QStringLiteral("Opened %1, %2. %3").arg(*path, linesSaid(lines), spokenStep(BodyStep)));
 }
 
 // --- Print ----------------------------------------------------------------
@@ -103,8 +110,11 @@ void MainWindow::print()
     PrintDialogSettings settings;
     settings.title = QStringLiteral("Print");
     settings.help = fileDialogHelp();
-    if (!m_platform.choosePrinter(this, settings))
-        return;  // cancelled: nothing is printed
+    if (!m_platform.choosePrinter(this, settings)) {
+        // Cancelled: nothing is printed.
+        m_announcer->announce(QStringLiteral("Print cancelled"));
+        return;
+    }
     // A failed job is told only to the screen reader; the screen stays
     // silent, as the command ends without a message.
     if (!m_platform.printLines(printoutLines(m_text->text())))

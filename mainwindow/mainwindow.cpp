@@ -3,9 +3,11 @@
 #include "appearance/textsize.h"
 #include "help/helpindex.h"
 #include "output/messages.h"
+#include "widgets/accesskeyguard.h"
 #include "widgets/accessibleroles.h"
 #include "widgets/announcer.h"
 #include "widgets/artwork.h"
+#include "widgets/enterpresses.h"
 #include "widgets/textbox.h"
 #include "wizard/appinfo.h"
 #include "wizard/steps.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QThread>
+#include <utility>
 
 namespace tidewell {
 
@@ -22,18 +25,20 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     : QMainWindow(parent)
     , m_platform(platform)
     , m_paths(std::move(paths))
-    , m_model(m_paths.stepFolder)
     , m_preferences(m_paths.settingsFile)
+    , m_model(m_paths.stepFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     Announcer::installAccessibility();
     installAccessibleRoles();
+    installEnterPressesButtons();
+    installAccessKeyGuard();
     setWindowIcon(artworkIcon(QStringLiteral("tidewell")));
 
     // One action per command, made before the buttons and menus that show
     // it. Its shortcut works while the window has the focus, also with its
     // toolbar hidden: the actions belong to the window.
-    for (int i = int(Command::New); i <= int(Command::About); ++i) {
+    for (int i = int(FirstCommand); i <= int(LastCommand); ++i) {
         const auto command = Command(i);
         auto *a = new QAction(this);
         a->setObjectName(actionName(command));
@@ -47,6 +52,8 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     // Plus takes Shift on most keyboards: Ctrl+= makes the text larger too.
     action(Command::LargerText)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                                QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    buildVoicePromptChoice();
+    buildMenuKey();
     applyTabOrder();
     m_highContrast = m_preferences.highContrast();
     m_textSize = m_preferences.textScale();
@@ -69,6 +76,8 @@ MainWindow::MainWindow(Platform &platform, MainWindowPaths paths, QWidget *paren
     m_text->setText(QString());
     playPrompt();
     m_text->setFocus();
+    // Heard once the window is up, after the window and the text box.
+    announceStep();
 }
 
 MainWindow::~MainWindow()
@@ -147,8 +156,10 @@ void MainWindow::showState()
         m_shownStep = step;
         m_stepLabel->setText(stepCaption(step));
         m_directions->setText(stepDirections(step));
-        // Coming back to the box, a screen reader reads where the user is.
-        m_text->setAccessibleDescription(spokenStep(step));
+        // Coming back to the box, a screen reader reads where the user is,
+        // in a few words: the announcement of the step carried the
+        // directions, and F2 repeats them.
+        m_text->setAccessibleDescription(stepPlace(step));
     }
 }
 
@@ -171,7 +182,7 @@ void MainWindow::showStepEntered(const StepEntered &entered)
 
 void MainWindow::announceStep(const QString &before)
 {
-    m_announcer->announce(before + spokenStep(m_model.step()));
+    m_announcer->announce(std::exchange(m_noticeBeforeStep, QString()) + before + spokenStep(m_model.step()));
 }
 
 void MainWindow::storeCurrentStep()
@@ -179,17 +190,6 @@ void MainWindow::storeCurrentStep()
     const QString problem = m_model.storeStep(m_text->text());
     if (!problem.isEmpty())
         tellWriteFailure(stepNotStoredMessage(problem), QStringLiteral("Not kept on disk: ") + problem);
-}
-
-void MainWindow::openPrompt()
-{
-    player().open(promptPath(m_model.step()));
-}
-
-void MainWindow::playPrompt()
-{
-    openPrompt();
-    player().play();
 }
 
 // --- Commands --------------------------------------------------------------------
@@ -222,6 +222,10 @@ void MainWindow::runCommand(Command command)
     case Command::LargerText: setTextSize(largerTextSize(m_textSize)); break;
     case Command::SmallerText: setTextSize(smallerTextSize(m_textSize)); break;
     case Command::NormalSize: setTextSize(NormalTextSize); break;
+    case Command::RepeatDirections: repeatDirections(); break;
+    case Command::VoicePromptsAlways:
+    case Command::VoicePromptsWithoutScreenReader:
+    case Command::VoicePromptsNever: chooseVoicePrompts(command); break;
     default:
         if (const std::optional<TagCommand> tag = tagCommandOf(command))
             runMarkup(*tag);

@@ -76,6 +76,9 @@ private:
     // --- Building the window (windowlayout.cpp) ------------------------------
     void buildControls();
     void buildMenus();
+    // The Voice Prompts choices, one checked; F10 for the File menu.
+    void buildVoicePromptChoice();
+    void buildMenuKey();
     void applyTabOrder();
     QFrame *makeToolbar(QWidget *parent, const char *name, const QString &title,
                         const QList<ButtonSpec> &buttons);
@@ -87,8 +90,16 @@ private:
     void showStepEntered(const StepEntered &entered);
     // Tells the screen reader the step shown, after `before`.
     void announceStep(const QString &before = QString());
+    // --- The voice prompts (voiceprompts.cpp) -------------------------------------
+    // Whether the prompts play now: the user's choice, and for the default
+    // choice whether a screen reader runs (it speaks the directions itself).
+    bool promptsPlay();
+    // Plays the step's prompt when prompts play; with no sound output, the
+    // next announcement of the step says once that they are off.
     void playPrompt();
-    void openPrompt();
+    // The step's directions again: its prompt, or told to the screen reader.
+    void repeatDirections();
+    void chooseVoicePrompts(Command command);
 
     void runCommand(Command command);
 
@@ -165,6 +176,7 @@ private:
 
     Platform &m_platform;
     MainWindowPaths m_paths;
+    Preferences m_preferences;
     WizardModel m_model;
     QMap<Command, QAction *> m_actions;
 
@@ -175,7 +187,6 @@ private:
     QFrame *m_formatToolbar = nullptr;
     Announcer *m_announcer = nullptr;
 
-    Preferences m_preferences;
     bool m_highContrast = false;
     int m_textSize = 100;
 
@@ -184,6 +195,8 @@ private:
     QPointer<AboutBox> m_about;  // the About box while it is open
     PageCheckWindow *m_pageCheck = nullptr;  // made by the first Check Page
     int m_checksAsked = 0;  // the window shows the findings of the last one only
+    bool m_toldNoSound = false;  // "no sound output" was said
+    QString m_noticeBeforeStep;  // said before the step's next announcement
 };
 
 }  // namespace tidewell

@@ -51,7 +51,7 @@ void MainWindow::runMarkup(TagCommand tag)
 void MainWindow::chooseFontStyle()
 {
     if (markupStepGuard()) {
-        // Cancel ends the command quietly: nothing changes.
+        // Cancel changes nothing.
         if (const std::optional<FontChoice> chosen = m_platform.chooseFont(this, m_lastFont)) {
             m_lastFont = *chosen;
             // The selection is read only now, after the dialog has closed.
@@ -59,6 +59,8 @@ void MainWindow::chooseFontStyle()
             message(fontOverrideWarning(), MessageKind::Warning);
             m_text->setFocus();
             m_announcer->announce(QStringLiteral("Font tags added"));
+        } else {
+            m_announcer->announce(QStringLiteral("Font cancelled"));
         }
     }
     m_text->setFocus();

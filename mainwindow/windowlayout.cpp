@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tidewell {
@@ -214,6 +215,21 @@ void MainWindow::buildMenus()
             }
         }
     }
+}
+
+void MainWindow::buildMenuKey()
+{
+    // F10 opens the File menu, as on the Linux desktops; Qt leaves it to
+    // the program.
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    key->setObjectName(QStringLiteral("keyMenuBar"));
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] {
+        auto *file = menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        menuBar()->setActiveAction(file->menuAction());
+        if (!file->actions().isEmpty())
+            file->setActiveAction(file->actions().constFirst());
+    });
 }
 
 void MainWindow::applyTabOrder()

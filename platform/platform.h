@@ -116,6 +116,11 @@ public:
     virtual bool startProgram(const QString &path) = 0;
 
     virtual PromptPlayer &promptPlayer() = 0;
+    // Whether the computer has any sound output for the prompts to play on.
+    virtual bool hasSoundOutput() = 0;
+    // Whether a screen reader runs now (the desktop's accessibility status;
+    // it follows the screen reader being turned on and off).
+    virtual bool screenReaderRunning() = 0;
 
     // The clipboard, in text form. clipboardText() is empty when it holds
     // no text.

@@ -1,11 +1,14 @@
 #include "qtplatform/qtplatform.h"
 
 #include "qtplatform/qtpromptplayer.h"
+#include "qtplatform/screenreaderstatus.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -106,6 +109,18 @@ PromptPlayer &QtPlatform::promptPlayer()
     if (!m_player)
         m_player = std::make_unique<QtPromptPlayer>();
     return *m_player;
+}
+
+bool QtPlatform::hasSoundOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool QtPlatform::screenReaderRunning()
+{
+    if (!m_screenReader)
+        m_screenReader = std::make_unique<ScreenReaderStatus>();
+    return m_screenReader->running();
 }
 
 QString QtPlatform::clipboardText()

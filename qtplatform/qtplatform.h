@@ -14,6 +14,7 @@ namespace tidewell {
 
 class HelpViewer;
 class QtPromptPlayer;
+class ScreenReaderStatus;
 
 class QtPlatform : public Platform
 {
@@ -32,6 +33,8 @@ public:
     bool launchUrl(const QString &url) override;
     bool startProgram(const QString &path) override;
     PromptPlayer &promptPlayer() override;
+    bool hasSoundOutput() override;
+    bool screenReaderRunning() override;
     QString clipboardText() override;
     void setClipboardText(const QString &text) override;
 
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;  // the one chosen in the print dialog
     bool m_printerPreset = false;         // set by usePdfPrinter()
     QPointer<HelpViewer> m_helpViewer;    // the one help window, while it is open
+    std::unique_ptr<ScreenReaderStatus> m_screenReader;
 };
 
 // A modal dialog or box of the program has closed: gives the keyboard back

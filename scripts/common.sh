@@ -7,7 +7,7 @@ BUILD_DIR="${TIDEWELL_BUILD_DIR:-$ROOT/build}"
 SANITIZE_BUILD_DIR="${TIDEWELL_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
 
 BUILD_PACKAGES="cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev libtidy-dev espeak-ng"
-RUN_PACKAGES="qt6-qpa-plugins libqt6svg6 libtidy5deb1 gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils"
+RUN_PACKAGES="qt6-qpa-plugins libqt6svg6 libqt6dbus6 libtidy5deb1 gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils"
 TEST_PACKAGES="xvfb xauth xdotool dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher poppler-utils desktop-file-utils appstream libbenchmark-dev dpkg-dev file x11-apps libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend"
 
 install_missing() {

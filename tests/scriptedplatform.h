@@ -64,6 +64,8 @@ public:
     bool launchSucceeds = true;
     bool startSucceeds = true;
     bool printSucceeds = true;
+    bool soundOutput = true;
+    bool screenReader = false;
 
     // --- Platform -----------------------------------------------------------
     Answer showMessage(QWidget *owner, const QString &text, MessageKind kind, const QString &title) override;
@@ -77,6 +79,8 @@ public:
     bool launchUrl(const QString &url) override;
     bool startProgram(const QString &path) override;
     PromptPlayer &promptPlayer() override { return player; }
+    bool hasSoundOutput() override { return soundOutput; }
+    bool screenReaderRunning() override { return screenReader; }
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString &text) override { clipboard = text; }
 

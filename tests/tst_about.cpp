@@ -132,7 +132,9 @@ void TestAbout::aboutBoxTexts()
             QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
     }
     QCOMPARE(child<QPushButton>(about, "cmdSysInfo")->accessibleName(), QStringLiteral("System Info..."));
-    QVERIFY(about->accessibleDescription().contains(child<QLabel>(about, "lblVersion")->text()));
+    // The labels are read; the box itself says nothing more, which would be
+    // heard a second time.
+    QVERIFY(about->accessibleDescription().isEmpty());
     // OK is the default button and has the focus.
     QVERIFY(ok->isDefault());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ok));

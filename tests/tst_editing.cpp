@@ -2,6 +2,8 @@
 // Cut, Copy, Paste and Select All with the clipboard, a locked box, the
 // toolbar switches and Exit.
 
+#include "tests/boxselection.h"
+#include "tests/newandopen.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/linebreaks.h"
@@ -16,36 +18,6 @@
 
 using namespace tidewell;
 using namespace tidewell::testing;
-
-namespace {
-
-const QString newQuestion = QStringLiteral(
-    "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose New again to start \r\n"
-    "a new page.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-
-const QString openQuestion = QStringLiteral(
-    "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose Open again to open \r\n"
-    "a new file.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-
-void ctrl(QWidget *w, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
-{
-    QTest::keyClick(w, key, Qt::ControlModifier | more);
-}
-
-// Selects characters from..to of the box (no line breaks in between).
-void select(TextBox &box, int from, int to)
-{
-    QTextCursor c = box.textCursor();
-    c.setPosition(from);
-    c.setPosition(to, QTextCursor::KeepAnchor);
-    box.setTextCursor(c);
-}
-
-}  // namespace
 
 class TestEditing : public QObject
 {
@@ -110,7 +82,7 @@ void TestEditing::cutMovesTheSelection()
 {
     WindowFixture f;
     f.text().setText(QStringLiteral("<p>one\r\ntwo</p>"));
-    select(f.text(), 3, 10);  // "one", line break, "two"
+    selectBoxRange(f.text(), 3, 10);  // "one", line break, "two"
     QTest::mouseClick(f.button("cmdCopy"), Qt::LeftButton);
     // The clipboard of this desktop takes LF line ends.
     QCOMPARE(f.platform().clipboard, QStringLiteral("one\ntwo"));
@@ -141,7 +113,7 @@ void TestEditing::pasteReplacesTheSelection()
     QFETCH(QString, result);
     WindowFixture f;
     f.text().setText(QStringLiteral("abcd"));
-    select(f.text(), 1, 3);
+    selectBoxRange(f.text(), 1, 3);
     f.platform().clipboard = clipboard;
     ctrl(&f.text(), Qt::Key_V);
     QCOMPARE(f.text().text(), result);
@@ -167,7 +139,7 @@ void TestEditing::otherClipboardKeysGoTheWindowsWay()
     // Ctrl+X, and their edits can be undone.
     WindowFixture f;
     f.text().setText(QStringLiteral("abc"));
-    select(f.text(), 0, 1);
+    selectBoxRange(f.text(), 0, 1);
     QTest::keyClick(&f.text(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(f.platform().clipboard, QStringLiteral("a"));
     QCOMPARE(f.text().text(), QStringLiteral("bc"));
@@ -261,9 +233,9 @@ void TestEditing::shortcutsWorkWithToolbarsHidden()
     QCOMPARE(f.text().text(), QStringLiteral("abcabc"));
 
     // The commands of the hidden Edit toolbar's buttons are still there.
-    f.platform().expectMessage(openQuestion, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.platform().expectMessage(notSavedOpen, MessageKind::ConfirmOrCancel, Answer::Cancel);
     ctrl(&f.text(), Qt::Key_O);
-    f.platform().expectMessage(newQuestion, MessageKind::ConfirmOrCancel, Answer::Cancel);
+    f.platform().expectMessage(notSavedNew, MessageKind::ConfirmOrCancel, Answer::Cancel);
     ctrl(&f.text(), Qt::Key_N);
     QCOMPARE(f.text().text(), QStringLiteral("abcabc"));
     VERIFY_SCRIPT(f);

@@ -26,11 +26,8 @@ namespace {
 struct Steps
 {
     QString keywords, description, styleSheet, title, body;
-    QString at(int step) const
-    {
-        const QString all[] = {keywords, description, styleSheet, title, body};
-        return all[step - 1];
-    }
+    QStringList texts() const { return {keywords, description, styleSheet, title, body}; }
+    QString at(int step) const { return texts().at(step - 1); }
 };
 
 // A typed "\n" is a press of Return; the text box gives it back as CR LF.
@@ -42,53 +39,6 @@ QString crlf(QString typed)
 PageTexts pageOf(const Steps &s)
 {
     return {crlf(s.keywords), crlf(s.description), crlf(s.styleSheet), crlf(s.title), crlf(s.body)};
-}
-
-// Types each step's text and presses Alt+N, from Step 1 into Step 6.
-void typeAllSteps(WindowFixture &f, const Steps &steps)
-{
-    for (int step = 1; step <= 5; ++step) {
-        f.text().setFocus();
-        f.type(steps.at(step));
-        f.pressAlt(Qt::Key_N);
-    }
-    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
-}
-
-void pressCtrlS(WindowFixture &f)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f.window();
-    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-const QString openPrompt = QStringLiteral(
-    "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose Open again to open \r\n"
-    "a new file.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-
-// Opens a file through the Open command, as the user does; true when the
-// window is then in opened-file mode.
-bool openFile(WindowFixture &f, const QString &path)
-{
-    f.platform().expectMessage(openPrompt, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.platform().expectOpen(path);
-    f.run(Command::Open);
-    return f.window().model().openedFileCount() >= 1;
-}
-
-// Writes `bytes` to a fresh page in the fixture's folder and opens it; its
-// path, or an empty string when the window did not take it.
-QString openPage(WindowFixture &f, const QByteArray &bytes)
-{
-    const QString path = f.tempPath(QStringLiteral("opened.html"));
-    WindowFixture::writeFile(path, bytes);
-    return openFile(f, path) ? path : QString();
 }
 
 }  // namespace
@@ -126,8 +76,8 @@ void TestFinish::finishWritesThePreviewAndOpensIt()
     QFETCH(QString, checkWords);
     WindowFixture f;
     MainWindow &w = f.window();
-    typeAllSteps(f, steps);
-    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+    f.typeAllSteps(steps.texts());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdFinish")));
 
     f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
     f.pressAlt(Qt::Key_S);  // "Fini&sh Process"
@@ -144,7 +94,7 @@ void TestFinish::finishWritesThePreviewAndOpensIt()
 
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
     QVERIFY(!f.button("cmdFinish")->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdPrevious")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdPrevious")));
     QVERIFY(f.text().text().isEmpty());
     QVERIFY(f.text().isLocked());
     QVERIFY(!QApplication::overrideCursor());
@@ -155,7 +105,7 @@ void TestFinish::finishWritesThePreviewAndOpensIt()
     // A later Save writes the very page of the preview.
     const QString saved = f.tempPath(QStringLiteral("page.html"));
     f.platform().expectSave(saved);
-    pressCtrlS(f);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(WindowFixture::readFile(saved), preview);
     QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + saved);
     QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Saved as ") + saved);
@@ -177,7 +127,7 @@ void TestFinish::finishUsesWhatWasTypedNotTheStepFiles()
     QFETCH(QString, change);
     WindowFixture f;
     MainWindow &w = f.window();
-    typeAllSteps(f, Steps{"k", "d", "s.css", "Typed title", "body"});
+    f.typeAllSteps({"k", "d", "s.css", "Typed title", "body"});
     if (change == QLatin1String("removed")) {
         QVERIFY(QFile::remove(w.model().store().stepFilePath(3)));
     } else {
@@ -197,7 +147,7 @@ void TestFinish::finishWhenThePreviewCannotBeWritten()
     // Said as it is, with its reason: no word of a browser that failed.
     WindowFixture f;
     MainWindow &w = f.window();
-    typeAllSteps(f, Steps{"k", "", "", "T", ""});
+    f.typeAllSteps({"k", "", "", "T", ""});
     QVERIFY(QDir().mkpath(w.previewPagePath()));  // a folder where the page goes
     f.platform().expectMessage(previewNotWrittenMessage(w.previewPagePath(), QStringLiteral("it is a folder, not a file")),
                                MessageKind::Warning, Answer::Ok);
@@ -206,7 +156,7 @@ void TestFinish::finishWhenThePreviewCannotBeWritten()
     QVERIFY(QFileInfo(w.previewPagePath()).isDir());
     QVERIFY(f.platform().launchedUrls.isEmpty());
     QVERIFY(f.button("cmdFinish")->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdFinish")));
 
     // Once the way is clear, Finish again writes and opens the page.
     QVERIFY(QDir(w.previewPagePath()).removeRecursively());
@@ -220,7 +170,7 @@ void TestFinish::finishWhenTheLaunchFails()
 {
     WindowFixture f;
     MainWindow &w = f.window();
-    typeAllSteps(f, Steps{"k", "", "", "T", ""});
+    f.typeAllSteps({"k", "", "", "T", ""});
     f.platform().launchSucceeds = false;
     // The notice comes first; the launch then fails.
     f.platform().expectMessage(previewNoticeMessage(), MessageKind::Warning, Answer::Ok);
@@ -229,7 +179,7 @@ void TestFinish::finishWhenTheLaunchFails()
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), assembledPageBytes({"k", "", "", "T", ""}));
     QVERIFY(f.button("cmdFinish")->isEnabled());
-    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdFinish")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdFinish")));
     QVERIFY(!QApplication::overrideCursor());
     VERIFY_SCRIPT(f);
 }
@@ -238,8 +188,8 @@ void TestFinish::openedFileFinishShowsAndPreviewsTheBody()
 {
     WindowFixture f;
     MainWindow &w = f.window();
-    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>one</P>\r\n\r\n<P>two</P>\r\n</HTML>\r\n"));
-    QVERIFY(!path.isEmpty());
+    const QString path = f.openNewFile(QStringLiteral("opened.html"), QByteArray("<HTML>\r\n<P>one</P>\r\n\r\n<P>two</P>\r\n</HTML>\r\n"));
+    QCOMPARE(f.window().model().openedFileCount(), 1);
     const QString body = f.text().text();
     f.pressAlt(Qt::Key_N);
 
@@ -251,11 +201,11 @@ void TestFinish::openedFileFinishShowsAndPreviewsTheBody()
     QVERIFY(f.text().isLocked());
     QCOMPARE(WindowFixture::readFile(w.previewPagePath()), verbatimPageBytes(body));
     QCOMPARE(f.platform().launchedUrls, QStringList{w.previewPagePath()});
-    QCOMPARE(focused(), static_cast<QWidget *>(f.button("cmdPrevious")));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.button("cmdPrevious")));
     QVERIFY(!QApplication::overrideCursor());
 
     // Save after Finish writes what the box shows.
-    pressCtrlS(f);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(WindowFixture::readFile(path), verbatimPageBytes(body));
 
     // The page is what was typed, even with its step file gone.

@@ -1,6 +1,7 @@
 // The font button: the font dialog as scripted, the FONT tag around the
 // selection, the warning, and Cancel.
 
+#include "tests/boxselection.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/linebreaks.h"
@@ -16,43 +17,6 @@ using namespace tidewell;
 using namespace tidewell::testing;
 
 namespace {
-
-// Box positions count a line end as one character, the program's offsets
-// as two (CR LF).
-int boxPosition(const QString &crlfText, int offset)
-{
-    return offset - int(crlfText.left(offset).count(QStringLiteral("\r\n")));
-}
-
-// Selects length characters from start, in the program's offsets.
-void select(TextBox &box, int start, int length)
-{
-    const QString text = box.text();
-    QTextCursor cursor(box.document());
-    cursor.setPosition(boxPosition(text, start));
-    cursor.setPosition(boxPosition(text, start + length), QTextCursor::KeepAnchor);
-    box.setTextCursor(cursor);
-}
-
-// The caret, in the program's offsets.
-int caretOffset(TextBox &box)
-{
-    QTextCursor cursor(box.document());
-    cursor.setPosition(box.textCursor().position(), QTextCursor::KeepAnchor);
-    return int(fromBoxText(cursor.selectedText()).size());
-}
-
-struct Selection
-{
-    int anchor;
-    int position;
-    bool operator==(const Selection &) const = default;
-};
-
-Selection selectionOf(TextBox &box)
-{
-    return {box.textCursor().anchor(), box.textCursor().position()};
-}
 
 const QString guardText = QStringLiteral("This feature is available only in Step 5.");
 
@@ -152,7 +116,8 @@ void TestFontTag::fontDialogCancelChangesNothing()
     QCOMPARE(f.text().text(), QStringLiteral("keep\r\nthis"));
     QVERIFY(selectionOf(f.text()) == before);
     QVERIFY(f.platform().messages.isEmpty());
-    QCOMPARE(said.size(), 0);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Font cancelled"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }

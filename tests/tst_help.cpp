@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -66,6 +67,8 @@ private slots:
     void viewerReadsTheFileOnceItIsBack();
     void viewerWithoutIndexOpensAtTheTop();
     void viewerIsUsedWithTheKeyboard();
+    void viewerTellsTheLinkTabReaches();
+    void viewerListsEveryTopic();
     void viewerControlsHaveAccessibleNames();
 
     void platformShowsOneViewerAtTheTopic();
@@ -273,6 +276,52 @@ void TestHelp::viewerIsUsedWithTheKeyboard()
     QTest::keyClick(text, Qt::Key_Escape);
     processDeferredDeletes();
     QVERIFY(viewer.isNull());
+}
+
+void TestHelp::viewerTellsTheLinkTabReaches()
+{
+    HelpViewer viewer;
+    viewer.showTopic(installedHelpFile(), 1);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    auto *announcer = viewer.findChild<Announcer *>();
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &Announcer::announced);
+    QTest::keyClick(viewer.text(), Qt::Key_Tab);
+    QTRY_COMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Link: Getting started: what you hear and what is on the screen"));
+    QTest::keyClick(viewer.text(), Qt::Key_Tab);
+    QTRY_COMPARE(said.size(), 2);
+    QCOMPARE(said.at(1).at(0).toString(), QStringLiteral("Link: The six steps"));
+}
+
+void TestHelp::viewerListsEveryTopic()
+{
+    HelpViewer viewer;
+    viewer.showTopic(installedHelpFile(), 1);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    QListWidget *topics = viewer.topics();
+    // Every heading with an anchor is listed; among them the contents
+    // themselves and a subsection.
+    QStringList listed;
+    for (int i = 0; i < topics->count(); ++i)
+        listed << topics->item(i)->text();
+    QVERIFY2(listed.contains(QStringLiteral("Getting started")), qPrintable(listed.join(", ")));
+    QVERIFY2(listed.contains(QStringLiteral("The voice prompts")), qPrintable(listed.join(", ")));
+    // Alt+O reaches the list from the text; arrows choose, Enter shows.
+    QTest::keyClick(viewer.text(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(topics));
+    const int voice = int(listed.indexOf(QStringLiteral("The voice prompts")));
+    while (topics->currentRow() < voice)
+        QTest::keyClick(topics, Qt::Key_Down);
+    QSignalSpy said(viewer.findChild<Announcer *>(), &Announcer::announced);
+    QTest::keyClick(topics, Qt::Key_Return);
+    QCOMPARE(viewer.currentTopic(), QStringLiteral("voice"));
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("The voice prompts"));
+    QCOMPARE(caretLine(viewer), QStringLiteral("The voice prompts"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(viewer.text()));
 }
 
 void TestHelp::viewerControlsHaveAccessibleNames()

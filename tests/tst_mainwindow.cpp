@@ -117,10 +117,13 @@ void TestMainWindow::menuTreeAndShortcuts()
                                               "mnuInsHR", "mnuInsLink", "mnuInsEmail", "mnuInsImage"}));
     QCOMPARE(names(w.findChild<QMenu *>("mnuView")), QStringList({"mnuViewHighContrast", "Bar3", "mnuViewLarger",
                                             "mnuViewSmaller", "mnuViewNormal"}));
-    QCOMPARE(names(w.findChild<QMenu *>("mnuTools")), QStringList({"mnuToolsCheckPage"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuTools")), QStringList({"mnuToolsCheckPage", "mnuToolsVoicePrompts"}));
     QCOMPARE(f.action("mnuToolsCheckPage")->text(), QStringLiteral("&Check Page"));
     QCOMPARE(f.action("mnuToolsCheckPage")->shortcut(), QKeySequence(Qt::Key_F7));
-    QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuHelp")), QStringList({"mnuHelpContents", "mnuHelpRepeatDirections", "mnuHelpMarrowby", "Bar1", "mnuHelpAbout"}));
+    QCOMPARE(names(w.findChild<QMenu *>("mnuToolsVoicePrompts")),
+             QStringList({"mnuVoicePromptsAlways", "mnuVoicePromptsWithoutScreenReader", "mnuVoicePromptsNever"}));
+    QCOMPARE(f.action("mnuHelpRepeatDirections")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(f.action("mnuInsOL")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     QCOMPARE(f.action("mnuInsLineBreak")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
     QCOMPARE(f.action("mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));

@@ -2,6 +2,7 @@
 // its menu item and its shortcut, the Step-5 guard, and the selection
 // replaced in the text box.
 
+#include "tests/boxselection.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/linebreaks.h"
@@ -74,42 +75,6 @@ QList<MarkupRow> markupRows()
     };
 }
 
-// Box positions count a line end as one character, the program's offsets
-// as two (CR LF).
-int boxPosition(const QString &crlfText, int offset)
-{
-    return offset - int(crlfText.left(offset).count(QStringLiteral("\r\n")));
-}
-
-// Selects length characters from start, in the program's offsets.
-void select(TextBox &box, int start, int length)
-{
-    const QString text = box.text();
-    QTextCursor cursor(box.document());
-    cursor.setPosition(boxPosition(text, start));
-    cursor.setPosition(boxPosition(text, start + length), QTextCursor::KeepAnchor);
-    box.setTextCursor(cursor);
-}
-
-// The caret, in the program's offsets.
-int caretOffset(TextBox &box)
-{
-    QTextCursor cursor(box.document());
-    cursor.setPosition(box.textCursor().position(), QTextCursor::KeepAnchor);
-    return int(fromBoxText(cursor.selectedText()).size());
-}
-
-struct Selection
-{
-    int anchor;
-    int position;
-    bool operator==(const Selection &) const = default;
-};
-
-Selection selectionOf(TextBox &box)
-{
-    return {box.textCursor().anchor(), box.textCursor().position()};
-}
 
 // Runs a command the way the user chose.
 void run(WindowFixture &f, const MarkupRow &c, Via via)

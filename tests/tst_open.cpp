@@ -2,6 +2,7 @@
 // files on disk, the window's state afterwards and what the screen reader
 // is told.
 
+#include "tests/newandopen.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/appinfo.h"
@@ -18,75 +19,6 @@
 
 using namespace tidewell;
 using namespace tidewell::testing;
-
-namespace {
-
-const QString notSavedOpen = QStringLiteral(
-    "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose Open again to open \r\n"
-    "a new file.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-
-// Writes a file and opens it through the confirmation and the Open dialog.
-QString openFile(WindowFixture &f, const QString &name, const QByteArray &bytes,
-                 const QString &question = notSavedOpen)
-{
-    const QString path = f.tempPath(name);
-    WindowFixture::writeFile(path, bytes);
-    f.platform().expectMessage(question, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.platform().expectOpen(path);
-    f.run(Command::Open);
-    return path;
-}
-
-// Walks from Step 1 to the step, typing a text into every step on the way.
-void typeThroughTo(WindowFixture &f, int step)
-{
-    while (f.window().model().step() < step) {
-        f.type(QStringLiteral("text %1").arg(f.window().model().step()));
-        f.run(Command::Next);
-    }
-}
-
-struct ShownStates
-{
-    bool previous, next, finish, print, printMenu, locked;
-    bool operator==(const ShownStates &) const = default;
-};
-
-ShownStates statesOf(WindowFixture &f)
-{
-    return {f.button("cmdPrevious")->isEnabled(), f.button("cmdNext")->isEnabled(), f.button("cmdFinish")->isEnabled(),
-            f.button("cmdPrint")->isEnabled(), f.action("mnuFilePrint")->isEnabled(), f.text().isLocked()};
-}
-
-char *toString(const ShownStates &s)
-{
-    return qstrdup(qPrintable(QStringLiteral("previous %1 next %2 finish %3 print %4/%5 locked %6")
-                                  .arg(s.previous).arg(s.next).arg(s.finish).arg(s.print)
-                                  .arg(s.printMenu).arg(s.locked)));
-}
-
-bool allStepTextsEmpty(const MainWindow &w)
-{
-    for (int step = 1; step <= 5; ++step) {
-        if (!w.model().store().stepText(step).isEmpty() || !w.model().store().pageText(step).isEmpty())
-            return false;
-    }
-    return true;
-}
-
-// Columns of the cancel tables: the step the user is at and the Previous,
-// Next and Finish buttons expected after cancelling.
-void addStepAndButtonColumns()
-{
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("previous");
-    QTest::addColumn<bool>("next");
-    QTest::addColumn<bool>("finish");
-}
-
-}  // namespace
 
 class TestOpen : public QObject
 {
@@ -148,7 +80,8 @@ void TestOpen::openLoadsTheWholeFile()
     QVERIFY(f.platform().player.log.isEmpty());
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.at(0).at(0).toString(),
-             QStringLiteral("Opened %1, %2 line%3. Step 5.").arg(path).arg(lines).arg(lines == 1 ? "" : "s"));
+             QStringLiteral("Opened %1, %2 line%3. ").arg(path).arg(lines).arg(lines == 1 ? "" : "s")
+                 + spokenStep(5));
 
     // The dialog was shown as the command sets it up.
     QCOMPARE(f.platform().openDialogs.size(), 1);
@@ -218,7 +151,8 @@ void TestOpen::openCancelledInTheDialog()
     QCOMPARE(w.model().openedFileCount(), 0);
     QVERIFY(w.model().currentFileName().isEmpty());
     QCOMPARE(statesOf(f), (ShownStates{true, true, false, true, true, false}));
-    QCOMPARE(said.size(), 0);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Open cancelled"));
     VERIFY_SCRIPT(f);
 }
 

@@ -6,6 +6,7 @@
 #include "documents/documentmessages.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
+#include "wizard/steps.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ void TestOpenUnusual::fileReportingNoSizeIsReadWhole()
     QVERIFY(text.contains(QStringLiteral("\nPid:\t%1\n").arg(QCoreApplication::applicationPid())));
     // Its lines end with LF alone: one line, as with any such file.
     QVERIFY(text.endsWith(QStringLiteral("\n\r\n")));
-    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Opened /proc/self/status, 1 line. Step 5."));
+    QCOMPARE(f.announcer().lastMessage(), QStringLiteral("Opened /proc/self/status, 1 line. ") + spokenStep(5));
     QCOMPARE(f.window().model().currentFileName(), path);
     VERIFY_SCRIPT(f);
 }

@@ -105,7 +105,8 @@ void TestPrint::printCancelledPrintsNothing()
     f.platform().expectPrinter(false);
     f.action("mnuFilePrint")->trigger();
     QVERIFY(f.platform().printedJobs.isEmpty());
-    QCOMPARE(said.size(), 0);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Print cancelled"));
     QCOMPARE(f.text().text(), QStringLiteral("body"));
     VERIFY_SCRIPT(f);
 }

@@ -22,67 +22,6 @@
 using namespace tidewell;
 using namespace tidewell::testing;
 
-namespace {
-
-struct Steps
-{
-    QString keywords, description, styleSheet, title, body;
-    QString at(int step) const
-    {
-        const QString all[] = {keywords, description, styleSheet, title, body};
-        return all[step - 1];
-    }
-};
-
-// Types each step's text and presses Alt+N, from Step 1 into Step 6.
-void typeAllSteps(WindowFixture &f, const Steps &steps)
-{
-    for (int step = 1; step <= 5; ++step) {
-        f.text().setFocus();
-        f.type(steps.at(step));
-        f.pressAlt(Qt::Key_N);
-    }
-    QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
-}
-
-void pressCtrlS(WindowFixture &f)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f.window();
-    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
-}
-
-QWidget *focused()
-{
-    return QApplication::focusWidget();
-}
-
-const QString openPrompt = QStringLiteral(
-    "You have not saved your current work!  Click Cancel to \r\n"
-    "save your work first, then choose Open again to open \r\n"
-    "a new file.  Press OK to proceed anyway.  You will \r\n"
-    "lose any unsaved changes.");
-
-// Opens a file through the Open command, as the user does; true when the
-// window is then in opened-file mode.
-bool openFile(WindowFixture &f, const QString &path)
-{
-    f.platform().expectMessage(openPrompt, MessageKind::ConfirmOrCancel, Answer::Ok);
-    f.platform().expectOpen(path);
-    f.run(Command::Open);
-    return f.window().model().openedFileCount() >= 1;
-}
-
-// Writes `bytes` to a fresh page in the fixture's folder and opens it; its
-// path, or an empty string when the window did not take it.
-QString openPage(WindowFixture &f, const QByteArray &bytes)
-{
-    const QString path = f.tempPath(QStringLiteral("opened.html"));
-    WindowFixture::writeFile(path, bytes);
-    return openFile(f, path) ? path : QString();
-}
-
-}  // namespace
-
 class TestSave : public QObject
 {
     Q_OBJECT
@@ -100,7 +39,6 @@ private slots:
     void openedFileKeepsItsEncoding_data();
     void openedFileKeepsItsEncoding();
 };
-Q_DECLARE_METATYPE(Steps)
 
 void TestSave::saveBeforeStepSixWarns_data()
 {
@@ -140,7 +78,7 @@ void TestSave::saveBeforeStepSixWarns()
         QCOMPARE(WindowFixture::readFile(path), assembledPageBytes({"keys", "", "", "", ""}));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tidewell 2.0 - ") + path);
     }
-    QCOMPARE(focused(), static_cast<QWidget *>(&f.text()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&f.text()));
     VERIFY_SCRIPT(f);
 }
 
@@ -148,12 +86,12 @@ void TestSave::saveAsksOnceThenWritesSilently()
 {
     WindowFixture f;
     MainWindow &w = f.window();
-    typeAllSteps(f, Steps{"k", "d", "s", "t", "b"});
+    f.typeAllSteps({"k", "d", "s", "t", "b"});
 
     const QString path = f.tempPath(QStringLiteral("mine.html"));
     const QString startFolder = w.model().dialogFolder();  // Documents, as no file is chosen yet
     f.platform().expectSave(path);  // no warning at Step 6
-    pressCtrlS(f);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.model().saveCount(), 1);
     QCOMPARE(f.platform().saveDialogs.size(), 1);
     const FileDialogSettings r = f.platform().saveDialogs[0];
@@ -217,7 +155,7 @@ void TestSave::saveWithAKnownNameStillAsksFirst()
 
     const QString second = f.tempPath(QStringLiteral("second.html"));
     f.platform().expectSave(second);
-    pressCtrlS(f);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.model().saveCount(), 1);
     QCOMPARE(f.platform().saveDialogs.size(), 2);
     QCOMPARE(f.platform().saveDialogs[1].fileName, first);
@@ -276,7 +214,7 @@ void TestSave::saveHoldsTheStepBeingEdited()
     const QString path = f.tempPath(QStringLiteral("now.html"));
     f.platform().expectMessage(notFinishedWarningMessage(), MessageKind::YesNoWarning, Answer::Yes);
     f.platform().expectSave(path);
-    pressCtrlS(f);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(WindowFixture::readFile(path), assembledPageBytes({"k", "typed\r\nnot yet stored", "", "", ""}));
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 2"));
     QCOMPARE(f.text().text(), QStringLiteral("typed\r\nnot yet stored"));
@@ -288,13 +226,13 @@ void TestSave::openedFileSaveWritesTheBoxBack()
 {
     WindowFixture f;
     MainWindow &w = f.window();
-    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>"));
-    QVERIFY(!path.isEmpty());
+    const QString path = f.openNewFile(QStringLiteral("opened.html"), QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>"));
+    QCOMPARE(f.window().model().openedFileCount(), 1);
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 5"));
     const QString caption = w.windowTitle();
 
     f.text().setText(f.text().text() + QStringLiteral("<P>more</P>"));
-    pressCtrlS(f);  // no question, no dialog
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));  // no question, no dialog
     QCOMPARE(WindowFixture::readFile(path), QByteArray("<HTML>\r\n<P>old</P>\r\n</HTML>\r\n<P>more</P>\r\n"));
     QCOMPARE(w.model().saveCount(), 0);
     QCOMPARE(w.windowTitle(), caption);
@@ -317,8 +255,8 @@ void TestSave::openedFileSaveWritesTheBoxBack()
 void TestSave::openedFileAtStepSixSavesTheStoredBody()
 {
     WindowFixture f;
-    const QString path = openPage(f, QByteArray("<HTML>\r\n<P>keep me</P>\r\n</HTML>\r\n"));
-    QVERIFY(!path.isEmpty());
+    const QString path = f.openNewFile(QStringLiteral("opened.html"), QByteArray("<HTML>\r\n<P>keep me</P>\r\n</HTML>\r\n"));
+    QCOMPARE(f.window().model().openedFileCount(), 1);
     const QString body = f.text().text();
     f.pressAlt(Qt::Key_N);
     QCOMPARE(f.label("lblStep")->text(), QStringLiteral("Step 6"));
@@ -326,7 +264,7 @@ void TestSave::openedFileAtStepSixSavesTheStoredBody()
 
     // Before Finish the box is empty: the stored body is written, never a
     // lone CR LF over the user's file.
-    pressCtrlS(f);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(WindowFixture::readFile(path), verbatimPageBytes(body));
     const QString copy = f.tempPath(QStringLiteral("copy.html"));
     f.platform().expectSave(copy);
@@ -350,9 +288,9 @@ void TestSave::openedFileKeepsItsEncoding()
     QFETCH(QByteArray, file);
     WindowFixture f;
     MainWindow &w = f.window();
-    const QString path = openPage(f, file);
-    QVERIFY(!path.isEmpty());
-    pressCtrlS(f);
+    const QString path = f.openNewFile(QStringLiteral("opened.html"), file);
+    QCOMPARE(f.window().model().openedFileCount(), 1);
+    f.press(QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(WindowFixture::readFile(path), file + "\r\n");
 
     f.pressAlt(Qt::Key_N);

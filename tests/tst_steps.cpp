@@ -265,7 +265,7 @@ void TestSteps::stepChangesAreAnnounced()
     QVERIFY(said.startsWith(QStringLiteral("Step 2. Type in your metatag description")));
     QVERIFY(!said.contains(QLatin1Char('\r')));
     QTRY_VERIFY(f.announcer().isVisible());
-    QVERIFY(f.text().accessibleDescription().startsWith(QStringLiteral("Step 2. ")));
+    QCOMPARE(f.text().accessibleDescription(), QStringLiteral("Step 2 of 6: description"));
     QCOMPARE(f.label("lblStep")->buddy(), static_cast<QWidget *>(&f.text()));
     f.run(Command::Previous);
     QCOMPARE(spy.size(), 2);

@@ -1,6 +1,7 @@
 // Undo as a user meets it: one step deep and undoable in turn, over
 // typing, commands, markup and texts set by a command.
 
+#include "tests/boxselection.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
 #include "wizard/linebreaks.h"
@@ -15,24 +16,6 @@
 
 using namespace tidewell;
 using namespace tidewell::testing;
-
-namespace {
-
-void ctrl(QWidget *w, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
-{
-    QTest::keyClick(w, key, Qt::ControlModifier | more);
-}
-
-// Selects characters from..to of the box (no line breaks in between).
-void select(TextBox &box, int from, int to)
-{
-    QTextCursor c = box.textCursor();
-    c.setPosition(from);
-    c.setPosition(to, QTextCursor::KeepAnchor);
-    box.setTextCursor(c);
-}
-
-}  // namespace
 
 class TestUndo : public QObject
 {
@@ -146,7 +129,7 @@ void TestUndo::undoOfCommandEdits()
     WindowFixture f;
     f.type(QStringLiteral("hello world"));
     // Cut "world" (the typing run ends with the selection).
-    select(f.text(), 6, 11);
+    selectBoxRange(f.text(), 6, 11);
     ctrl(&f.text(), Qt::Key_X);
     QCOMPARE(f.text().text(), QStringLiteral("hello "));
     ctrl(&f.text(), Qt::Key_Z);

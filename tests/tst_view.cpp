@@ -8,8 +8,10 @@
 #include "dialogs/aboutbox.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/helpviewer.h"
+#include "dialogs/pagecheckwindow.h"
 #include "tests/windowfixture.h"
 #include "widgets/announcer.h"
+#include "wizard/steps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,7 +91,8 @@ void TestView::textSizeKeysAndRestart()
     QCOMPARE(labelPoints(f, "lblDirections"), directions);
     f.restart();
     QCOMPARE(boxPoints(f), box);
-    QCOMPARE(f.announcer().lastMessage(), QString());
+    // The start says the step and nothing of the text size.
+    QCOMPARE(f.announcer().lastMessage(), spokenStep(1));
 }
 
 void TestView::textBoxStartsAtTheDirectionsSize()
@@ -229,8 +232,9 @@ void TestView::dialogsFitTheScreen()
     AboutBox about(platform, &f.window());
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     FontDialog font(FontChoice{QStringLiteral("Serif"), 12}, &f.window());
+    PageCheckWindow check(&f.window());
     for (QWidget *dialog : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&about),
-                            static_cast<QWidget *>(&font)}) {
+                            static_cast<QWidget *>(&font), static_cast<QWidget *>(&check)}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QRect placed = dialog->frameGeometry();

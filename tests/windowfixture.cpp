@@ -27,7 +27,8 @@ void fixtureFailure(const QString &what)
 WindowFixture::WindowFixture(bool withScratchFolder)
 {
     m_paths.dataFolder = programDataFolder();
-    m_paths.settingsFile = m_dir.filePath(QStringLiteral("settings.conf"));
+    // The preferences of the test's own, never the user's.
+    m_paths.settingsFile = m_dir.filePath(QStringLiteral("settings.ini"));
     if (withScratchFolder) {
         m_session = std::make_unique<ScratchSession>(m_dir.filePath(QStringLiteral("scratch")), m_paths.dataFolder);
         if (!m_session->warning().isEmpty())

@@ -69,6 +69,24 @@ QString spokenStep(int step)
          + stepDirections(step).remove(QStringLiteral("\r\n"));
 }
 
+QString stepSubject(int step)
+{
+    switch (step) {
+    case 1: return QStringLiteral("keywords");
+    case 2: return QStringLiteral("description");
+    case 3: return QStringLiteral("style sheet address");
+    case 4: return QStringLiteral("title");
+    case 5: return QStringLiteral("body text");
+    case 6: return QStringLiteral("finish");
+    default: return QString();
+    }
+}
+
+QString stepPlace(int step)
+{
+    return QStringLiteral("Step %1 of %2: %3").arg(step).arg(StepCount).arg(stepSubject(step));
+}
+
 QString promptFileName(int step)
 {
     return QStringLiteral("step%1.wav").arg(step);

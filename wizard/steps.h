@@ -25,6 +25,13 @@ QString stepDirections(int step);
 // one line (their line breaks are only for the label's layout).
 QString spokenStep(int step);
 
+// What a step asks for, in a few words: "style sheet address".
+QString stepSubject(int step);
+
+// Where the user is, short enough to hear each time the text box gets the
+// focus: "Step 3 of 6: style sheet address".
+QString stepPlace(int step);
+
 // The file name of a step's voice prompt inside the audio folder.
 QString promptFileName(int step);
 

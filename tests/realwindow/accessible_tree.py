@@ -58,8 +58,8 @@ def check_step_change(checks, program, step, how):
     program.wait_for_step(caption)
     checks.check(True, f"{how}: the step label reads {caption!r}")
     box = program.text_box()
-    checks.check(box is not None and description(box).startswith(caption + ". "),
-                 f"{how}: the text box description starts with {caption + '. '!r}",
+    checks.check(box is not None and description(box).startswith(f"{caption} of 6: "),
+                 f"{how}: the text box description says {caption + ' of 6'!r} in short",
                  f"it is {description(box)!r}")
     note = wait_for(lambda: announcement(program, caption + ". "), 10,
                     f"an announcement starting {caption + '. '!r}")
@@ -97,8 +97,8 @@ def scenario(checks):
 
         box = program.text_box()
         checks.require(box is not None, "the text box is named 'Text entry area'")
-        checks.check(description(box).startswith("Step 1. Type in your metatag keywords"),
-                     "the text box description starts with 'Step 1.' and the directions",
+        checks.check(description(box) == "Step 1 of 6: keywords",
+                     "the text box description says the step in short: 'Step 1 of 6: keywords'",
                      f"it is {description(box)!r}")
         checks.check(has_state(box, pyatspi.STATE_EDITABLE), "the text box is editable")
         checks.check(program.current_step() == "Step 1", "the step label reads 'Step 1'")

@@ -22,11 +22,15 @@ import pyatspi
 
 from rwsupport import (ARTEFACTS, Checks, Program, as_path, browser_requests, description, descendants,
                        has_state, name, role, session_folder, text_of, type_text, wait_for)
-from screenreader import EventRecorder, Orca, Transcript, run_with_transcript
+from screenreader import EventRecorder, Orca, Transcript, run_with_transcript, step_directions
 
 # Key handling and speech are slower with Orca running: Qt waits for the
 # screen reader to pass on each key.
 TIMEOUT = 30
+
+# What each step asks for, as the text box's description says it.
+STEP_SUBJECTS = {1: "keywords", 2: "description", 3: "style sheet address", 4: "title",
+                 5: "body text", 6: "finish"}
 
 TYPED = {
     1: "tide pools, rock pools",
@@ -146,9 +150,11 @@ class Walk:
         directions = next((label for label in labels if label != caption), "")
         said = f"{caption}. " + directions.replace("\r\n", "")
         self.heard(said, what)
-        # Coming back to the text box later, the user hears the same again.
+        # Coming back to the text box later, the user hears where they are
+        # in a few words, not the directions again.
         box_says = description(self.program.text_box())
-        self.checks.check(box_says == said, f"{what}: the text box's description is the step too",
+        self.checks.check(box_says == f"Step {step} of 6: {STEP_SUBJECTS[step]}",
+                          f"{what}: the text box's description says the step in short",
                           f"it is {box_says!r}")
 
     def open_window(self, window_role, window_name, what):
@@ -302,8 +308,8 @@ def scenario(checks, walk):
         walk.typed_path(saved)
         walk.keys("Enter", "Return")
         lines = expected_page.count(b"\r\n")
-        walk.heard(f"Opened {saved}, {lines} lines. Step 5.", "Open")
         program.wait_for_step("Step 5", TIMEOUT)
+        walk.heard(f"Opened {saved}, {lines} lines. Step 5. {step_directions(program)}", "Open")
         box_text = text_of(program.text_box())
         # The mark is the file's encoding, not a character of its text.
         checks.check(box_text == expected_page.decode("utf-8-sig").replace("\r\n", "\n"),

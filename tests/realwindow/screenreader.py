@@ -282,3 +282,42 @@ def run_with_transcript(checks, scenario, transcript):
             transcript.write()
         except (OSError, Failure) as error:
             print(f"(could not write the transcript: {error})")
+
+
+# --- Keys at a person's pace, and the desktop's screen-reader switch ---------
+
+HUMAN_PACE = 0.12   # seconds between key events, as a person types
+
+
+def press_keys_at_human_pace(*chords):
+    """Presses each chord ("alt+n", "Tab") as a person does: each key goes
+    down and comes up HUMAN_PACE apart, so the program gets every event of
+    the chord on its own, not all at once."""
+    args = []
+    for chord in chords:
+        keys = chord.split("+")
+        for key in keys:
+            args += ["keydown", key, "sleep", str(HUMAN_PACE)]
+        for key in reversed(keys):
+            args += ["keyup", key, "sleep", str(HUMAN_PACE)]
+    subprocess.run(["xdotool", *args], check=True, timeout=60)
+
+
+def report_screen_reader(running):
+    """Sets the accessibility bus's ScreenReaderEnabled, as the desktop does
+    when the user turns the screen reader on or off."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                    "string:ScreenReaderEnabled", f"variant:boolean:{'true' if running else 'false'}"],
+                   check=True, capture_output=True, timeout=20)
+
+
+def step_directions(program):
+    """The directions the window shows for its step, as one line: the text
+    box's label other than the step's caption."""
+    caption = program.current_step()
+    labels = []
+    for relation in program.text_box().getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            labels += [name(relation.getTarget(i)) for i in range(relation.getNTargets())]
+    return next((label for label in labels if label != caption), "").replace("\r\n", "")
