@@ -3,7 +3,7 @@
 // a selection behave as if the line were one, and the line reads back as
 // it was read.
 
-#include "documents/documentmessages.h"
+#include "tests/newandopen.h"
 #include "tests/windowfixture.h"
 #include "widgets/textbox.h"
 
@@ -38,13 +38,7 @@ const QString longLine = [] {
 
 QString openLongLine(WindowFixture &f)
 {
-    const QString path = f.tempPath(QStringLiteral("data.html"));
-    WindowFixture::writeFile(path, (longLine + QStringLiteral("\r\nnext\r\n")).toLatin1());
-    f.platform().expectMessage(openFileQuestion(f.window().model().saveCount()), MessageKind::ConfirmOrCancel,
-                               Answer::Ok);
-    f.platform().expectOpen(path);
-    f.run(Command::Open);
-    return path;
+    return openFile(f, QStringLiteral("data.html"), (longLine + QStringLiteral("\r\nnext\r\n")).toLatin1());
 }
 
 // Where the first block ends in the text (the line's first join), after

@@ -333,27 +333,30 @@ QString TextBox::selText() const
 
 QString TextBox::programText(qsizetype from, qsizetype to) const
 {
-    // Read from the marks of the blocks, not from box text, in which a
-    // join's character could also be one of the text.
+    // Each U+2029 ends the next block in turn, and becomes what its mark
+    // says (not what box text says: a join's character could also be one
+    // of the text).
     const qsizetype length = documentLength();
     from = qBound<qsizetype>(0, from, length);
     to = qBound<qsizetype>(from, to, length);
-    QTextBlock block = document()->findBlock(int(from));
+    if (from == to)
+        return QString();
+    QTextCursor cursor(document());
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    const QString raw = cursor.selectedText();
     QString text;
-    text.reserve(to - from + 1024);
-    for (qsizetype at = from; at < to && block.isValid(); block = block.next()) {
-        const qsizetype end = block.position() + block.length() - 1;  // its break
-        if (end > at) {
-            QTextCursor cursor(document());
-            cursor.setPosition(int(at));
-            cursor.setPosition(int(qMin(end, to)), QTextCursor::KeepAnchor);
-            text += cursor.selectedText();
-        }
-        if (end >= to)
-            break;
+    text.reserve(raw.size() + raw.size() / 16);
+    QTextBlock block = document()->findBlock(int(from));
+    qsizetype copied = 0;
+    for (qsizetype i = raw.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
+         i = raw.indexOf(QChar::ParagraphSeparator, i + 1)) {
+        text += QStringView(raw).mid(copied, i - copied);
         text += programTextOfBreak(boxBreakOf(block));
-        at = end + 1;
+        copied = i + 1;
+        block = block.next();
     }
+    text += QStringView(raw).mid(copied);
     return text;
 }
 
