@@ -22,7 +22,7 @@ constexpr qsizetype ParkedTextSize = 256 * 1024;
 // its word, so a word far wider than the box is laid out in time that grows
 // with the square of its length: a megabyte of encoded data would freeze
 // the window for a minute. Set as the whole text, such a line is cut into
-// blocks short enough (LongestBlock); a text put in by an edit that holds a
+// blocks short enough (textboxjoins.cpp); a text put in by an edit that holds a
 // run this long without a space makes the box wrap anywhere instead, which
 // stays linear. (A run without spaces may still have break opportunities,
 // as CJK text has everywhere; wrapping anywhere is then hardly different.)
@@ -41,16 +41,6 @@ bool hasOverlongWord(QStringView text)
     return false;
 }
 
-// Qt lays a block out anew, whole, after every edit in it: a line longer
-// than this is kept in several blocks joined by breaks that stand for
-// nothing, so that a key press in a line of megabytes stays quick. Short
-// enough for word wrap to stay quick in a block without a space (about a
-// millisecond), long enough that ordinary lines are hardly ever cut.
-constexpr qsizetype LongestBlock = 4 * 1024;
-// Within the last part of a block a line is joined after a space rather
-// than inside a word, when it has one.
-constexpr qsizetype JoinSearch = LongestBlock / 4;
-
 // Sets the document's wrap mode; a change lays the whole document out anew.
 void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
 {
@@ -61,53 +51,7 @@ void setWrapMode(QTextDocument *doc, QTextOption::WrapMode mode)
     doc->setDefaultTextOption(option);
 }
 
-bool isQtBreak(QChar c)
-{
-    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == BoxBreak::FrameStart
-           || c == BoxBreak::FrameEnd;
-}
-
 }  // namespace
-
-QString withJoins(const QString &text, QChar join, QList<qsizetype> *joins)
-{
-    const QChar *p = text.constData();
-    const qsizetype n = text.size();
-    QString out;
-    qsizetype copied = 0;  // of text, into out
-    qsizetype lineStart = 0;
-    qsizetype made = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (isQtBreak(p[i])) {
-            lineStart = i + 1;
-            continue;
-        }
-        if (i - lineStart < LongestBlock)
-            continue;
-        qsizetype at = i;
-        for (qsizetype k = i; k > i - JoinSearch; --k) {
-            if (p[k - 1].isSpace()) {
-                at = k;
-                break;
-            }
-        }
-        if (p[at].isLowSurrogate() && p[at - 1].isHighSurrogate())
-            --at;
-        if (out.isEmpty())
-            out.reserve(n + n / (LongestBlock - JoinSearch) + 1);
-        out.append(QStringView(text).mid(copied, at - copied));
-        if (joins)
-            joins->append(out.size());
-        out.append(join);
-        ++made;
-        copied = at;
-        lineStart = at;
-    }
-    if (made == 0)
-        return text;
-    out.append(QStringView(text).mid(copied));
-    return out;
-}
 
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -358,20 +302,6 @@ QString TextBox::programText(qsizetype from, qsizetype to) const
     }
     text += QStringView(raw).mid(copied);
     return text;
-}
-
-qsizetype TextBox::boxPosition(qsizetype offset) const
-{
-    qsizetype program = 0;  // the program text's offset of the block's start
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const qsizetype chars = block.length() - 1;
-        if (offset <= program + chars || !block.next().isValid())
-            return block.position() + qMin(qMax<qsizetype>(0, offset - program), chars);
-        program += chars + programTextOfBreak(boxBreakOf(block)).size();
-        if (offset < program)  // between the CR and LF of a line end
-            return block.next().position();
-    }
-    return 0;
 }
 
 void TextBox::selectRange(qsizetype start, qsizetype length)

@@ -361,34 +361,6 @@ void TextBox::keyPressEvent(QKeyEvent *e)
         m_undo.endTypingRun();
 }
 
-void TextBox::caretOverJoins(bool backwards)
-{
-    QTextCursor cursor = textCursor();
-    for (;;) {
-        const QTextBlock block = cursor.block();
-        if (backwards && cursor.atBlockStart() && block.previous().isValid()
-            && boxBreakOf(block.previous()) == BoxBreak::Join) {
-            cursor.setPosition(cursor.position() - 1);
-        } else if (!backwards && cursor.atBlockEnd() && block.next().isValid()
-                   && boxBreakOf(block) == BoxBreak::Join) {
-            cursor.setPosition(cursor.position() + 1);
-        } else {
-            break;
-        }
-    }
-    if (cursor.position() != textCursor().position())
-        setTextCursor(cursor);
-}
-
-bool TextBox::wentAcrossJoin(qsizetype from, qsizetype to) const
-{
-    if (qAbs(from - to) != 1)
-        return false;
-    const QTextBlock block = document()->findBlock(int(qMin(from, to)));
-    return block.position() + block.length() - 1 == qMin(from, to) && block.next().isValid()
-           && boxBreakOf(block) == BoxBreak::Join;
-}
-
 void TextBox::inputMethodEvent(QInputMethodEvent *e)
 {
     EditScope edit(*this, SingleStepUndo::Kind::Typing);
