@@ -3,7 +3,9 @@
 // (a lone CR becomes CR LF, the last line gets CR LF, Save adds one CR LF).
 // The files are made of the pieces that have gone wrong before: line ends
 // of every kind, the characters Qt takes for breaks, byte-order marks,
-// bytes that are no UTF-8, UTF-16 with a mark.
+// bytes that are no UTF-8, UTF-16 with a mark, lines of thousands of
+// characters without a line end (which the box keeps in several blocks),
+// with characters of two units and now and then a space among them.
 //
 // A short run with a fixed seed is part of the normal tests;
 // TIDEWELL_FUZZ_SEED and TIDEWELL_FUZZ_ROUNDS run others.
@@ -58,6 +60,33 @@ const QList<QByteArray> bytePieces = {
 
 const QList<char16_t> unitPieces = {u'a', u' ', u'\r', u'\n', 0x00E9, 0x2029, 0x2028, 0xFDD0, 0xFDD1, 0xFEFF};
 
+// A run of 3000 to 9000 characters without a line end: letters, U+00E9 and
+// U+1F600, in half the runs a space now and then.
+void appendLongRun(QRandomGenerator &random, Units &file)
+{
+    const int length = random.bounded(3000, 9000);
+    const bool spaces = random.bounded(2) == 0;
+    for (int i = 0; i < length; ++i) {
+        const int pick = random.bounded(500);
+        QString piece;
+        if (spaces && pick == 0)
+            piece = QStringLiteral(" ");
+        else if (pick < 20)
+            piece = QStringLiteral("\U0001F600");
+        else if (pick < 40)
+            piece = QStringLiteral("\u00E9");
+        else
+            piece = QChar(u'a' + pick % 26);
+        if (file.width == 1) {
+            for (char c : piece.toUtf8())
+                file.units.append(char16_t(uchar(c)));
+        } else {
+            for (QChar c : piece)
+                file.units.append(c.unicode());
+        }
+    }
+}
+
 Units randomFile(QRandomGenerator &random)
 {
     Units file;
@@ -78,6 +107,8 @@ Units randomFile(QRandomGenerator &random)
                 for (char c : bytePieces.at(random.bounded(bytePieces.size())))
                     file.units.append(char16_t(uchar(c)));
             }
+            if (random.bounded(100) == 0)
+                appendLongRun(random, file);
         }
         return file;
     }
@@ -97,6 +128,8 @@ Units randomFile(QRandomGenerator &random)
         } else {
             file.units.append(unitPieces.at(random.bounded(unitPieces.size())));
         }
+        if (random.bounded(100) == 0)
+            appendLongRun(random, file);
     }
     return file;
 }

@@ -186,9 +186,7 @@ void TestOpenUnusual::oneLongLineOpensAndTakesKeys()
     TextBox &box = f.text();
     QCOMPARE(box.text(), QString::fromLatin1(line + "\r\n"));
     box.setFocus();
-    QTextCursor cursor(box.document());
-    cursor.setPosition(int(line.size() / 2));
-    box.setTextCursor(cursor);
+    box.selectRange(line.size() / 2, 0);
     QTest::keyClicks(&box, QStringLiteral("x y"));
     QCoreApplication::processEvents();
     // The line is shown wrapped, over the box's width.

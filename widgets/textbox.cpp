@@ -22,10 +22,11 @@ constexpr qsizetype ParkedTextSize = 256 * 1024;
 // Word wrap looks for a break opportunity from a line's start to the end of
 // its word, so a word far wider than the box is laid out in time that grows
 // with the square of its length: a megabyte of encoded data would freeze
-// the window for a minute. A text holding a run this long without a space
-// is wrapped anywhere instead, which stays linear; ordinary text keeps word
-// wrap. (A run without spaces may still have break opportunities, as CJK
-// text has everywhere; wrapping anywhere is then hardly different.)
+// the window for a minute. Set as the whole text, such a line is cut into
+// blocks short enough (textboxjoins.cpp); a text put in by an edit that holds a
+// run this long without a space makes the box wrap anywhere instead, which
+// stays linear. (A run without spaces may still have break opportunities,
+// as CJK text has everywhere; wrapping anywhere is then hardly different.)
 constexpr qsizetype LongestWrappedWord = 4096;
 
 bool hasOverlongWord(QStringView text)
@@ -82,8 +83,23 @@ QString TextBox::text() const
     if (doc->blockCount() == 1)
         return text;
     qsizetype crlfBreaks = 0;
-    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next())
-        crlfBreaks += boxBreakOf(b) == BoxBreak::CrLf ? 1 : 0;
+    qsizetype joins = 0;
+    for (QTextBlock b = doc->begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        const QChar boxBreak = boxBreakOf(b);
+        crlfBreaks += boxBreak == BoxBreak::CrLf ? 1 : 0;
+        joins += boxBreak == BoxBreak::Join ? 1 : 0;
+    }
+    if (joins > 0) {
+        // Shorter than the raw text, perhaps: built anew, block by block.
+        QString out;
+        out.reserve(text.size() + crlfBreaks);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            out += QStringView(text).mid(b.position(), b.length() - 1);
+            if (b.next().isValid())
+                out += programTextOfBreak(boxBreakOf(b));
+        }
+        return out;
+    }
 
     qsizetype read = text.size();
     qsizetype write = read + crlfBreaks;
@@ -132,14 +148,18 @@ void TextBox::setText(const QString &crlfText)
     // QTextDocument::setPlainText() rather than the box's own: the box's
     // also sets the character format of the whole new text once more.
     m_settingText = true;
-    const QTextOption::WrapMode wrap = hasOverlongWord(crlfText) ? QTextOption::WrapAnywhere : m_wordWrap;
-    if (document()->defaultTextOption().wrapMode() != wrap) {
+    // Its long lines are cut into blocks short enough for word wrap.
+    if (document()->defaultTextOption().wrapMode() != m_wordWrap) {
         document()->clear();  // so that the old text is not laid out again
-        setWrapMode(document(), wrap);
+        setWrapMode(document(), m_wordWrap);
     }
-    document()->setPlainText(crlfText);
-    m_settingText = false;
-    markLineEnds(crlfText);
+    QList<qsizetype> joins;
+    {
+        const QString qtText = withJoins(crlfText, QChar::ParagraphSeparator, &joins);
+        document()->setPlainText(qtText);
+        m_settingText = false;
+        markLineEnds(qtText, joins);
+    }
     afterWholeTextSet();
 }
 
@@ -191,7 +211,8 @@ bool TextBox::parkedHolds(const QString &crlfText) const
     const QTextDocument &doc = *m_parked;
     const qsizetype length = doc.characterCount() - 1;
     const qsizetype size = crlfText.size();
-    if (size < length || size > length + doc.blockCount())
+    // Each break stands for two characters at most, a join for none.
+    if (size < length - doc.blockCount() || size > length + doc.blockCount())
         return false;
     // Block by block: its characters, then its line end.
     const QString raw = doc.toRawText();
@@ -220,14 +241,15 @@ void TextBox::setText(QString &&crlfText)
     setText(text);
 }
 
-void TextBox::markLineEnds(const QString &crlfText)
+void TextBox::markLineEnds(const QString &qtText, const QList<qsizetype> &joins)
 {
-    if (!hasBreaksOtherThanCrLf(crlfText))
+    if (joins.isEmpty() && !hasBreaksOtherThanCrLf(qtText))
         return;
     // The blocks follow the breaks one by one, as the document made them
     // (QTextCursor::insertText()).
-    const QChar *p = crlfText.constData();
-    const qsizetype n = crlfText.size();
+    const QChar *p = qtText.constData();
+    const qsizetype n = qtText.size();
+    qsizetype nextJoin = 0;
     QTextBlock block = document()->begin();
     for (qsizetype i = 0; i < n && block.isValid(); ++i) {
         const QChar c = p[i];
@@ -237,7 +259,9 @@ void TextBox::markLineEnds(const QString &crlfText)
         } else if (c == u'\n') {
             setBoxBreak(block, BoxBreak::LoneLf);
         } else if (c == QChar::ParagraphSeparator) {
-            setBoxBreak(block, BoxBreak::ParagraphSeparator);
+            const bool join = nextJoin < joins.size() && joins.at(nextJoin) == i;
+            nextJoin += join ? 1 : 0;
+            setBoxBreak(block, join ? BoxBreak::Join : BoxBreak::ParagraphSeparator);
         } else if (c == BoxBreak::FrameStart || c == BoxBreak::FrameEnd) {
             setBoxBreak(block, c);
         } else {
@@ -250,19 +274,44 @@ void TextBox::markLineEnds(const QString &crlfText)
 QString TextBox::selText() const
 {
     const QTextCursor cursor = textCursor();
-    return fromBoxText(boxText(cursor.selectionStart(), cursor.selectionEnd()));
+    return programText(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+QString TextBox::programText(qsizetype from, qsizetype to) const
+{
+    // Each U+2029 ends the next block in turn, and becomes what its mark
+    // says (not what box text says: a join's character could also be one
+    // of the text).
+    const qsizetype length = documentLength();
+    from = qBound<qsizetype>(0, from, length);
+    to = qBound<qsizetype>(from, to, length);
+    if (from == to)
+        return QString();
+    QTextCursor cursor(document());
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    const QString raw = cursor.selectedText();
+    QString text;
+    text.reserve(raw.size() + raw.size() / 16);
+    QTextBlock block = document()->findBlock(int(from));
+    qsizetype copied = 0;
+    for (qsizetype i = raw.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
+         i = raw.indexOf(QChar::ParagraphSeparator, i + 1)) {
+        text += QStringView(raw).mid(copied, i - copied);
+        text += programTextOfBreak(boxBreakOf(block));
+        copied = i + 1;
+        block = block.next();
+    }
+    text += QStringView(raw).mid(copied);
+    return text;
 }
 
 void TextBox::selectRange(qsizetype start, qsizetype length)
 {
-    // Each CR LF of the text is one break of the box.
-    const QString whole = text();
-    const auto boxOffset = [&whole](qsizetype offset) {
-        return toBoxText(whole.left(qBound<qsizetype>(0, offset, whole.size()))).size();
-    };
+    // Each CR LF of the text is one break of the box, each join one more.
     QTextCursor cursor(document());
-    cursor.setPosition(int(boxOffset(start)));
-    cursor.setPosition(int(boxOffset(start + length)), QTextCursor::KeepAnchor);
+    cursor.setPosition(int(boxPosition(qMax<qsizetype>(0, start))));
+    cursor.setPosition(int(boxPosition(qMax<qsizetype>(0, start + length))), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -5,8 +5,10 @@
 // conversion to and from the Qt document happens here and nowhere else
 // (see wizard/linebreaks.h). Every line end is a block of the document, and
 // so is every character Qt takes for a break; a block whose break stands
-// for anything but CR LF (a lone LF of an opened file, such a character)
-// says so in its userState, so the text reads back exactly as it was set.
+// for anything but CR LF (a lone LF of an opened file, such a character,
+// a join within a very long line) says so in its userState, so the text
+// reads back exactly as it was set. The caret keys and Backspace and
+// Delete treat a join as nothing.
 //
 // The box keeps the single-step undo of a classic edit box (see
 // documents/singlestepundo.h) instead of Qt's own undo stack: every edit
@@ -117,19 +119,32 @@ private:
     // Box text of a range of the document: each break as what it stands for.
     QString boxText(qsizetype from, qsizetype to) const;
     qsizetype documentLength() const;
+    // Program text of a range of the document.
+    QString programText(qsizetype from, qsizetype to) const;
+    // The position in the document of an offset of text().
+    qsizetype boxPosition(qsizetype offset) const;
     // Marks the blocks whose breaks stand for something other than CR LF,
-    // after a whole text was set.
-    void markLineEnds(const QString &crlfText);
+    // after a whole text was set as qtText, which has its joins at the
+    // given indexes.
+    void markLineEnds(const QString &qtText, const QList<qsizetype> &joins);
     // Puts the line-end marks right after an edit at one place, which put
     // `added` characters at position: see the source.
     void settleLineEnds(qsizetype position, qsizetype added, std::optional<QChar> endBreak);
     // The first break at or after position in the text read before an
-    // edit; nothing when it lies beyond what was read.
-    static std::optional<QChar> breakAfter(const Before &before, qsizetype position);
+    // edit, which moved the text after it by shift; nothing when it lies
+    // beyond what was read.
+    std::optional<QChar> breakAfter(const Before &before, qsizetype position, qsizetype shift) const;
     // Whether a change left the text as it was, only its format changed.
     bool formatOnly(qsizetype position, qsizetype removed, qsizetype added) const;
-    // Replaces the cursor's selection by box text, its breaks of every kind.
-    void insertBoxText(QTextCursor &cursor, const QString &text);
+    // Replaces the cursor's selection by box text, its breaks of every kind;
+    // joins too when the text was read from the box (an undo).
+    void insertBoxText(QTextCursor &cursor, const QString &text, bool withJoins = false);
+    // Before Backspace and Delete: the caret past the joins on its side,
+    // so that the key removes a character and not a join.
+    void caretOverJoins(bool backwards);
+    // Whether the caret went across a join, between two places that are
+    // the same in the text.
+    bool wentAcrossJoin(qsizetype from, qsizetype to) const;
     // The put-aside text: whether it is crlfText, and swapping documents.
     bool parkedHolds(const QString &crlfText) const;
     void showDocument(QTextDocument *doc);
@@ -152,6 +167,7 @@ private:
     // The box text being inserted by insertBoxText(), whose breaks give the
     // kinds of the new line ends.
     const QString *m_inserting = nullptr;
+    bool m_insertingJoins = false;
     // While insertBoxText() runs: the break that followed the replaced text.
     std::optional<QChar> m_endBreak;
     // The large document put aside by setText(); see there.

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,20 +99,33 @@ private:
 
 void TextBox::setSelText(const QString &crlfText)
 {
-    wrapAnywhereFor(crlfText);
+    // A long line goes in as several blocks, as from a file; unless the text
+    // holds the join's own character, whose meaning would then be unclear,
+    // and the box wraps anywhere instead.
+    QString text = toBoxText(crlfText);
+    const bool joined = !text.contains(BoxBreak::Join);
+    if (joined)
+        text = withJoins(text, BoxBreak::Join);
+    else
+        wrapAnywhereFor(crlfText);
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     QTextCursor cursor = textCursor();
-    insertBoxText(cursor, toBoxText(crlfText));
+    insertBoxText(cursor, text, joined);
     setTextCursor(cursor);
 }
 
-void TextBox::insertBoxText(QTextCursor &cursor, const QString &text)
+void TextBox::insertBoxText(QTextCursor &cursor, const QString &text, bool withJoins)
 {
     m_inserting = &text;
+    m_insertingJoins = withJoins;
     // The break after the replaced text will end the last line of the new.
     m_endBreak = boxBreakOf(document()->findBlock(cursor.selectionEnd()));
-    cursor.insertText(toQtInsertion(text));
+    QString insertion = toQtInsertion(text);
+    if (withJoins)
+        insertion.replace(BoxBreak::Join, QChar::ParagraphSeparator);
+    cursor.insertText(insertion);
     m_endBreak.reset();
+    m_insertingJoins = false;
     m_inserting = nullptr;
 }
 
@@ -129,14 +143,20 @@ bool TextBox::formatOnly(qsizetype position, qsizetype removed, qsizetype added)
            && QStringView(before.text).mid(from, removed) == boxText(position, position + added);
 }
 
-std::optional<QChar> TextBox::breakAfter(const Before &before, qsizetype position)
+std::optional<QChar> TextBox::breakAfter(const Before &before, qsizetype position, qsizetype shift) const
 {
     const qsizetype from = position - before.start;
     if (from < 0 || from > before.text.size())
         return std::nullopt;
     for (qsizetype i = from; i < before.text.size(); ++i) {
-        if (isBoxBreak(before.text.at(i)))
-            return before.text.at(i);
+        const QChar c = before.text.at(i);
+        if (isBoxBreak(c))
+            return c;
+        // A join's character may also be one of the text: the document,
+        // unchanged after the edit, tells them apart.
+        if (c == BoxBreak::Join
+            && document()->characterAt(int(before.start + i + shift)) == QChar::ParagraphSeparator)
+            return c;
     }
     // The end of the document: the last line has no break.
     if (before.start + before.text.size() == before.documentLength)
@@ -169,7 +189,10 @@ void TextBox::settleLineEnds(qsizetype position, qsizetype added, std::optional<
     for (QTextBlock b = first; b.isValid() && b != last; b = b.next()) {
         QChar boxBreak = BoxBreak::CrLf;
         if (m_inserting) {
-            while (next < m_inserting->size() && !isBoxBreak(m_inserting->at(next)))
+            const auto isBreak = [this](QChar c) {
+                return isBoxBreak(c) || (m_insertingJoins && c == BoxBreak::Join);
+            };
+            while (next < m_inserting->size() && !isBreak(m_inserting->at(next)))
                 ++next;
             if (next < m_inserting->size())
                 boxBreak = m_inserting->at(next);
@@ -200,7 +223,7 @@ void TextBox::onContentsChange(int position, int charsRemoved, int charsAdded)
     if (!m_dropping && !formatOnly(position, removed, added)) {
         std::optional<QChar> endBreak = m_endBreak;
         if (!endBreak && m_before)
-            endBreak = breakAfter(*m_before, position + removed);
+            endBreak = breakAfter(*m_before, position + removed, added - removed);
         settleLineEnds(position, added, endBreak);
     }
 
@@ -247,7 +270,7 @@ void TextBox::undoLastEdit()
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     m_applyingUndo = true;
-    insertBoxText(cursor, change->inserted);
+    insertBoxText(cursor, change->inserted, true);
     m_applyingUndo = false;
     // The restored text is selected, so the user sees (and hears) it.
     cursor.setPosition(int(from));
@@ -311,11 +334,26 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     const QTextCursor was = textCursor();
     bool edited = false;
     if (mayEdit(e)) {
+        if (!isReadOnly() && !was.hasSelection()) {
+            if (e->matches(QKeySequence::Backspace) || e->key() == Qt::Key_Backspace
+                || e->matches(QKeySequence::DeleteStartOfWord))
+                caretOverJoins(true);
+            else if (e->matches(QKeySequence::Delete) || e->matches(QKeySequence::DeleteEndOfWord))
+                caretOverJoins(false);
+        }
         EditScope edit(*this, SingleStepUndo::Kind::Typing);
         QPlainTextEdit::keyPressEvent(e);
         edited = edit.edited();
     } else {
         QPlainTextEdit::keyPressEvent(e);
+        // A join is no character: one step more goes past it.
+        if ((e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::MoveToPreviousChar)
+             || e->matches(QKeySequence::SelectNextChar) || e->matches(QKeySequence::SelectPreviousChar)
+             || e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::MoveToPreviousWord)
+             || e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord))
+            && wentAcrossJoin(was.position(), textCursor().position())) {
+            QPlainTextEdit::keyPressEvent(e);
+        }
     }
     // A caret moved away ends the typing run: what is typed next is a new edit.
     const QTextCursor now = textCursor();
@@ -347,6 +385,8 @@ void TextBox::dropEvent(QDropEvent *e)
 
 void TextBox::insertFromMimeData(const QMimeData *source)
 {
+    if (source->hasText())
+        wrapAnywhereFor(source->text());
     EditScope edit(*this, SingleStepUndo::Kind::Command);
     if (!m_dropping) {
         QPlainTextEdit::insertFromMimeData(source);

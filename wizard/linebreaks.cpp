@@ -23,6 +23,8 @@ QStringView programTextOfBreak(QChar boxBreak)
         return u"\n";
     if (boxBreak == BoxBreak::FrameStart)
         return u"\uFDD0";
+    if (boxBreak == BoxBreak::Join)
+        return {};
     return u"\uFDD1";
 }
 
@@ -54,7 +56,8 @@ QString toBoxText(const QString &crlfText)
 QString fromBoxText(const QString &boxText)
 {
     const qsizetype crlfBreaks = boxText.count(BoxBreak::CrLf);
-    if (crlfBreaks == 0 && !boxText.contains(BoxBreak::ParagraphSeparator))
+    if (crlfBreaks == 0 && !boxText.contains(BoxBreak::ParagraphSeparator)
+        && !boxText.contains(BoxBreak::Join))
         return boxText;
     QString out(boxText.size() + crlfBreaks, Qt::Uninitialized);
     QChar *w = out.data();
@@ -64,10 +67,11 @@ QString fromBoxText(const QString &boxText)
             *w++ = u'\n';
         } else if (c == BoxBreak::ParagraphSeparator) {
             *w++ = QChar::ParagraphSeparator;
-        } else {
+        } else if (c != BoxBreak::Join) {
             *w++ = c;
         }
     }
+    out.truncate(w - out.constData());
     return out;
 }
 

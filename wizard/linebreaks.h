@@ -27,6 +27,14 @@
 // break. One character per break: positions in box text are positions in
 // the box.
 //
+// A very long line is kept in several blocks (laying out one block costs
+// time that grows with its length, after every edit in it); the breaks
+// between them are joins, which stand for nothing:
+//
+//   U+DFFF  a join (a lone low surrogate, which no decoder makes; a text
+//           that does hold one is still read back exactly, as the box reads
+//           its breaks from its own marks, not from this character)
+//
 // Never read the box through toPlainText(): it turns no-break spaces into
 // plain spaces and every break into "\n".
 
@@ -41,6 +49,7 @@ constexpr QChar LoneLf = u'\n';
 constexpr QChar ParagraphSeparator = u'\r';
 constexpr QChar FrameStart = QChar(0xFDD0);
 constexpr QChar FrameEnd = QChar(0xFDD1);
+constexpr QChar Join = QChar(0xDFFF);
 }  // namespace BoxBreak
 
 // Whether a character of box text is a break.
@@ -50,8 +59,8 @@ constexpr bool isBoxBreak(QChar c)
            || c == BoxBreak::FrameStart || c == BoxBreak::FrameEnd;
 }
 
-// What a break of box text stands for in the program's text: CR LF, or
-// the one character.
+// What a break of box text stands for in the program's text: CR LF, the
+// one character, or nothing for a join.
 QStringView programTextOfBreak(QChar boxBreak);
 
 // Program text to box text: CR LF and a lone CR (which Qt also takes as a
@@ -59,8 +68,8 @@ QStringView programTextOfBreak(QChar boxBreak);
 // Qt takes for breaks become the breaks that stand for them.
 QString toBoxText(const QString &crlfText);
 
-// Box text back to program text. Every character that is no break, U+2028
-// included, stays as it is.
+// Box text back to program text, joins left out. Every character that is
+// no break, U+2028 included, stays as it is.
 QString fromBoxText(const QString &boxText);
 
 // Box text as QTextCursor::insertText() must be given it to make one block

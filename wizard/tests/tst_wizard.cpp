@@ -111,6 +111,10 @@ void TestWizard::boxTextForms()
     // themselves; U+2029 needs a character of its own for that.
     QCOMPARE(toBoxText(QStringLiteral("a\u2029\nb\uFDD0c\uFDD1")), QStringLiteral("a\r\nb\uFDD0c\uFDD1"));
     QCOMPARE(fromBoxText(QStringLiteral("a\r\nb\uFDD0\u2029")), QStringLiteral("a\u2029\nb\uFDD0\r\n"));
+    // A join of two blocks of one line stands for nothing.
+    const QString joined = QStringLiteral("ab") + BoxBreak::Join + QStringLiteral("c\u2029d") + BoxBreak::Join;
+    QCOMPARE(fromBoxText(joined), QStringLiteral("abc\r\nd"));
+    QVERIFY(programTextOfBreak(BoxBreak::Join).isEmpty());
     // Qt would take "\r\n" for one break.
     QCOMPARE(toQtInsertion(QStringLiteral("a\r\nb")), QStringLiteral("a\u2029\nb"));
     QVERIFY(hasBreaksOtherThanCrLf(QStringLiteral("a\r\nb\n")));
