@@ -101,8 +101,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
-    // Marks an edit of the user from its start to its end; see EditScope in
-    // the source.
+    // Marks an edit of the user from its start to its end (textboxeditscope.h).
     class EditScope;
     friend class EditScope;
 
