@@ -141,9 +141,9 @@ QString actionName(Command command)
     return names.value(command);
 }
 
-const QList<ButtonSpec> &editToolbarButtons()
+const QList<ButtonEntry> &editToolbarButtons()
 {
-    static const QList<ButtonSpec> buttons = {
+    static const QList<ButtonEntry> buttons = {
         {"cmdNew", "Create New Web File", "Create new document", Command::New, "new"},
         {"cmdOpen", "Open Existing Web File", "Open existing document", Command::Open, "open"},
         {"cmdSave", "Save Current Web File", "Save your work", Command::Save, "save"},
@@ -156,9 +156,9 @@ const QList<ButtonSpec> &editToolbarButtons()
     return buttons;
 }
 
-const QList<ButtonSpec> &stepButtons()
+const QList<ButtonEntry> &stepButtons()
 {
-    static const QList<ButtonSpec> buttons = {
+    static const QList<ButtonEntry> buttons = {
         {"cmdPrevious", "&Previous Step", "Go to previous step", Command::Previous},
         {"cmdNext", "&Next Step", "Go to next step", Command::Next},
         {"cmdFinish", "Fini&sh Process", "Create finished web file", Command::Finish},
@@ -166,9 +166,9 @@ const QList<ButtonSpec> &stepButtons()
     return buttons;
 }
 
-const QList<ButtonSpec> &formatToolbarButtons()
+const QList<ButtonEntry> &formatToolbarButtons()
 {
-    static const QList<ButtonSpec> buttons = {
+    static const QList<ButtonEntry> buttons = {
         {"cmdH1", "Largest Header", "Largest headline", Command::H1},
         {"cmdH2", "Larger Header", "Larger headline", Command::H2},
         {"cmdH3", "Large Header", "Large headline", Command::H3},

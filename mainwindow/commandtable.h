@@ -61,7 +61,7 @@ const QList<TopMenu> &menuBarLayout();
 QString actionName(Command command);
 
 // A button of the window.
-struct ButtonSpec
+struct ButtonEntry
 {
     const char *name;
     const char *caption;  // with the access key after "&"
@@ -72,9 +72,9 @@ struct ButtonSpec
 
 // The Edit toolbar (Frame2), the step buttons and the Format toolbar
 // (Frame1), each in its order on screen.
-const QList<ButtonSpec> &editToolbarButtons();
-const QList<ButtonSpec> &stepButtons();
-const QList<ButtonSpec> &formatToolbarButtons();
+const QList<ButtonEntry> &editToolbarButtons();
+const QList<ButtonEntry> &stepButtons();
+const QList<ButtonEntry> &formatToolbarButtons();
 
 // The tab order of the window's controls, by objectName: the text box,
 // then the buttons in the order the window was first laid out in.

@@ -26,6 +26,7 @@ namespace tidewell {
 
 class AboutBox;
 class Announcer;
+class CommandButton;
 class PageCheckWindow;
 struct Finding;
 struct PageToCheck;
@@ -80,8 +81,10 @@ private:
     void buildVoicePromptChoice();
     void buildMenuKey();
     void applyTabOrder();
+    // A button of the window, bound to its command's action.
+    CommandButton *makeButton(QWidget *parent, const ButtonEntry &entry);
     QFrame *makeToolbar(QWidget *parent, const char *name, const QString &title,
-                        const QList<ButtonSpec> &buttons);
+                        const QList<ButtonEntry> &buttons);
 
     // --- Showing the model ---------------------------------------------------------
     void showState();
@@ -159,11 +162,15 @@ private:
     // size, from another thread for a large one, so that the window stays
     // responsive. The window waits for a running check when it goes.
     void whenPageChecked(const PageToCheck &page, std::function<void(const QList<Finding> &)> done);
+    // Checks the page now and lists the findings in the Page check window;
+    // with nothing found, says so when asked to.
+    void listFindings(bool sayWhenNothing);
     void goToFinding(const Finding &finding);
     void addAltText(const Finding &finding);
     // The words of Finish and of the Check Page of nothing: the count of
     // the findings, and the key that lists them.
     QString findingCountWords(qsizetype count) const;
+    QString checkPageKey() const;
 
     void showHelpContents();
     void showMakerWebPage();

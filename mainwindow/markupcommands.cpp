@@ -13,9 +13,9 @@ namespace tidewell {
 
 namespace {
 
-FontSpec fontSpec(const FontChoice &choice)
+FontAttributes fontAttributes(const FontChoice &choice)
 {
-    FontSpec font;
+    FontAttributes font;
     font.face = choice.name;
     font.points = choice.size;
     font.bold = choice.bold;
@@ -55,7 +55,7 @@ void MainWindow::chooseFontStyle()
         if (const std::optional<FontChoice> chosen = m_platform.chooseFont(this, m_lastFont)) {
             m_lastFont = *chosen;
             // The selection is read only now, after the dialog has closed.
-            m_text->setSelText(fontTag(fontSpec(*chosen), m_text->selText()));
+            m_text->setSelText(fontTag(fontAttributes(*chosen), m_text->selText()));
             message(fontOverrideWarning(), MessageKind::Warning);
             m_text->setFocus();
             m_announcer->announce(QStringLiteral("Font tags added"));

@@ -87,9 +87,27 @@ void MainWindow::whenPageChecked(const PageToCheck &page, std::function<void(con
     thread->start();
 }
 
+QString MainWindow::checkPageKey() const
+{
+    return action(Command::CheckPage)->shortcut().toString(QKeySequence::NativeText);
+}
+
 QString MainWindow::findingCountWords(qsizetype count) const
 {
-    return findingCountSentence(count, action(Command::CheckPage)->shortcut().toString(QKeySequence::NativeText));
+    return findingCountSentence(count, checkPageKey());
+}
+
+void MainWindow::listFindings(bool sayWhenNothing)
+{
+    const PageToCheck page = pageAsWrittenNow();
+    const int asked = ++m_checksAsked;
+    whenPageChecked(page, [this, asked, sayWhenNothing, openedPage = !page.assembled](const QList<Finding> &findings) {
+        if (asked != m_checksAsked)
+            return;  // a later check is on its way
+        m_pageCheck->showFindings(findings, openedPage);
+        if (sayWhenNothing && findings.isEmpty())
+            m_announcer->announce(findingCountWords(0));
+    });
 }
 
 void MainWindow::checkPage()
@@ -103,19 +121,9 @@ void MainWindow::checkPage()
             activateWindow();
             m_text->setFocus();
         });
-        m_pageCheck->move(geometry().topLeft() + QPoint(40, 60));
     }
-    const PageToCheck page = pageAsWrittenNow();
-    const bool openedPage = !page.assembled;
-    const int asked = ++m_checksAsked;
     m_pageCheck->showChecking();
-    whenPageChecked(page, [this, asked, openedPage](const QList<Finding> &findings) {
-        if (asked != m_checksAsked)
-            return;  // a later check is on its way
-        m_pageCheck->showFindings(findings, openedPage);
-        if (findings.isEmpty())
-            m_announcer->announce(findingCountWords(0));
-    });
+    listFindings(true);
     m_pageCheck->show();
     m_pageCheck->raise();
     m_pageCheck->activateWindow();
@@ -157,7 +165,7 @@ void MainWindow::addAltText(const Finding &finding)
     if (!mended) {
         message(QStringLiteral("The picture %1 is no longer where the page check found it, so no "
                                "alternative text was added. Check the page again (%2) and try once more.")
-                    .arg(finding.subject, action(Command::CheckPage)->shortcut().toString(QKeySequence::NativeText)),
+                    .arg(finding.subject, checkPageKey()),
                 MessageKind::Notice);
         return;
     }
@@ -165,12 +173,7 @@ void MainWindow::addAltText(const Finding &finding)
     m_text->selectRange(finding.place.start, mended->size());
     m_announcer->announce(QStringLiteral("Alternative text added to the picture ") + finding.subject);
     // The list follows the mended page.
-    const PageToCheck page = pageAsWrittenNow();
-    const int asked = ++m_checksAsked;
-    whenPageChecked(page, [this, asked, openedPage = !page.assembled](const QList<Finding> &findings) {
-        if (asked == m_checksAsked)
-            m_pageCheck->showFindings(findings, openedPage);
-    });
+    listFindings(false);
 }
 
 }  // namespace tidewell

@@ -44,8 +44,23 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 
 }  // namespace
 
+CommandButton *MainWindow::makeButton(QWidget *parent, const ButtonEntry &entry)
+{
+    auto *button = new CommandButton(QString::fromLatin1(entry.caption), parent);
+    button->setObjectName(QLatin1String(entry.name));
+    button->setToolTip(QString::fromLatin1(entry.tip));
+    button->setAccessibleName(QString::fromLatin1(entry.caption).remove(QLatin1Char('&')));
+    button->setAccessibleDescription(QString::fromLatin1(entry.tip));
+    if (*entry.icon) {
+        button->setIcon(artworkIcon(QLatin1String(entry.icon)));
+        button->setIconSize(QSize(24, 23));
+    }
+    button->setAction(action(entry.command));
+    return button;
+}
+
 QFrame *MainWindow::makeToolbar(QWidget *parent, const char *name, const QString &title,
-                                const QList<ButtonSpec> &buttons)
+                                const QList<ButtonEntry> &buttons)
 {
     auto *toolbar = new QFrame(parent);
     toolbar->setObjectName(QLatin1String(name));
@@ -57,19 +72,8 @@ QFrame *MainWindow::makeToolbar(QWidget *parent, const char *name, const QString
     // The buttons wrap onto more rows where the window is narrow.
     auto *flow = new FlowLayout(toolbar);
     flow->setContentsMargins(4, 4, 4, 4);
-    for (const ButtonSpec &spec : buttons) {
-        auto *button = new CommandButton(QString::fromLatin1(spec.caption), toolbar);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.tip));
-        button->setAccessibleName(QString::fromLatin1(spec.caption).remove(QLatin1Char('&')));
-        button->setAccessibleDescription(QString::fromLatin1(spec.tip));
-        if (*spec.icon) {
-            button->setIcon(artworkIcon(QLatin1String(spec.icon)));
-            button->setIconSize(QSize(24, 23));
-        }
-        button->setAction(action(spec.command));
-        flow->addWidget(button);
-    }
+    for (const ButtonEntry &entry : buttons)
+        flow->addWidget(makeButton(toolbar, entry));
     return toolbar;
 }
 
@@ -92,15 +96,8 @@ void MainWindow::buildControls()
 
     // The step buttons are no toolbar: a plain row under the text box.
     auto *stepRow = new QHBoxLayout;
-    for (const ButtonSpec &spec : stepButtons()) {
-        auto *button = new CommandButton(QString::fromLatin1(spec.caption), central);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.tip));
-        button->setAccessibleName(QString::fromLatin1(spec.caption).remove(QLatin1Char('&')));
-        button->setAccessibleDescription(QString::fromLatin1(spec.tip));
-        button->setAction(action(spec.command));
-        stepRow->addWidget(button);
-    }
+    for (const ButtonEntry &entry : stepButtons())
+        stepRow->addWidget(makeButton(central, entry));
     stepRow->addStretch(1);
 
     m_text = new TextBox(central);

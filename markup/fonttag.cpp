@@ -54,7 +54,7 @@ QString fontSizeCode(double points)
     return QStringLiteral("2");
 }
 
-QString fontTag(const FontSpec &font, const QString &selected)
+QString fontTag(const FontAttributes &font, const QString &selected)
 {
     QString open;
     QString close;

@@ -9,7 +9,7 @@ namespace tidewell {
 
 // A font as the font dialog returns it. color is 0x00BBGGRR: red in the
 // lowest byte, green in the next, blue in the third.
-struct FontSpec
+struct FontAttributes
 {
     QString face;
     double points = 0;
@@ -38,6 +38,6 @@ QString fontSizeCode(double points);
 
 // The opening style tags, the FONT tag with colour, face and size, the
 // selected text, "</FONT>", then the style tags closed in reverse order.
-QString fontTag(const FontSpec &font, const QString &selected);
+QString fontTag(const FontAttributes &font, const QString &selected);
 
 }  // namespace tidewell

@@ -232,9 +232,13 @@ void TestView::dialogsFitTheScreen()
     AboutBox about(platform, &f.window());
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     FontDialog font(FontChoice{QStringLiteral("Serif"), 12}, &f.window());
-    PageCheckWindow check(&f.window());
+    // The Page check window as Check Page opens it.
+    f.run(Command::CheckPage);
+    auto *check = f.window().findChild<PageCheckWindow *>(QStringLiteral("frmPageCheck"));
+    QVERIFY(check);
+    check->hide();
     for (QWidget *dialog : {static_cast<QWidget *>(&help), static_cast<QWidget *>(&about),
-                            static_cast<QWidget *>(&font), static_cast<QWidget *>(&check)}) {
+                            static_cast<QWidget *>(&font), static_cast<QWidget *>(check)}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QRect placed = dialog->frameGeometry();

@@ -282,18 +282,10 @@ QString TextBox::programText(qsizetype from, qsizetype to) const
     // Each U+2029 ends the next block in turn, and becomes what its mark
     // says (not what box text says: a join's character could also be one
     // of the text).
-    const qsizetype length = documentLength();
-    from = qBound<qsizetype>(0, from, length);
-    to = qBound<qsizetype>(from, to, length);
-    if (from == to)
-        return QString();
-    QTextCursor cursor(document());
-    cursor.setPosition(int(from));
-    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
-    const QString raw = cursor.selectedText();
+    const auto [start, raw] = rawText(from, to);
     QString text;
     text.reserve(raw.size() + raw.size() / 16);
-    QTextBlock block = document()->findBlock(int(from));
+    QTextBlock block = document()->findBlock(int(start));
     qsizetype copied = 0;
     for (qsizetype i = raw.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
          i = raw.indexOf(QChar::ParagraphSeparator, i + 1)) {
@@ -322,19 +314,24 @@ qsizetype TextBox::documentLength() const
     return document()->characterCount() - 1;
 }
 
-QString TextBox::boxText(qsizetype from, qsizetype to) const
+TextBox::RawText TextBox::rawText(qsizetype from, qsizetype to) const
 {
     const qsizetype length = documentLength();
     from = qBound<qsizetype>(0, from, length);
     to = qBound<qsizetype>(from, to, length);
     if (from == to)
-        return QString();
+        return {from, QString()};
     QTextCursor cursor(document());
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
+    return {from, cursor.selectedText()};
+}
+
+QString TextBox::boxText(qsizetype from, qsizetype to) const
+{
+    auto [start, text] = rawText(from, to);
     // Each U+2029 ends the next block in turn, and becomes what it stands for.
-    QTextBlock block = document()->findBlock(int(from));
+    QTextBlock block = document()->findBlock(int(start));
     for (qsizetype i = text.indexOf(QChar::ParagraphSeparator); i >= 0 && block.isValid();
          i = text.indexOf(QChar::ParagraphSeparator, i + 1)) {
         text[i] = boxBreakOf(block);

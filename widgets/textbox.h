@@ -115,6 +115,14 @@ private:
     };
 
     void onContentsChange(int position, int charsRemoved, int charsAdded);
+    // Qt's own text of a range of the document (each break a U+2029), with
+    // the range's start after clamping it to the document.
+    struct RawText
+    {
+        qsizetype from = 0;
+        QString text;
+    };
+    RawText rawText(qsizetype from, qsizetype to) const;
     // Box text of a range of the document: each break as what it stands for.
     QString boxText(qsizetype from, qsizetype to) const;
     qsizetype documentLength() const;

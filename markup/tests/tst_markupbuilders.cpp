@@ -12,7 +12,7 @@
 using namespace tidewell;
 
 Q_DECLARE_METATYPE(tidewell::TagCommand)
-Q_DECLARE_METATYPE(tidewell::FontSpec)
+Q_DECLARE_METATYPE(tidewell::FontAttributes)
 
 class TestMarkupBuilders : public QObject
 {
@@ -241,11 +241,11 @@ void TestMarkupBuilders::namedColorsAreSixteenDistinctValues()
 
 void TestMarkupBuilders::fontTags_data()
 {
-    QTest::addColumn<FontSpec>("font");
+    QTest::addColumn<FontAttributes>("font");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("expected");
 
-    FontSpec boldRed;
+    FontAttributes boldRed;
     boldRed.face = QStringLiteral("Arial");
     boldRed.points = 14;
     boldRed.color = 255;
@@ -254,7 +254,7 @@ void TestMarkupBuilders::fontTags_data()
         << boldRed << QStringLiteral("Hello")
         << QStringLiteral("<B><FONT COLOR=\"red\" face=\"Arial\" size=\"3\">Hello</FONT></B>");
 
-    FontSpec all = boldRed;
+    FontAttributes all = boldRed;
     all.italic = all.underline = all.strikethru = true;
     all.points = 72;
     all.color = 16711935;
@@ -263,7 +263,7 @@ void TestMarkupBuilders::fontTags_data()
         << QStringLiteral("<B><I><U><Strike><FONT COLOR=\"fuchsia\" face=\"Arial\" size=\"7\">x"
                           "</FONT></Strike></U></I></B>");
 
-    FontSpec plain;
+    FontAttributes plain;
     plain.face = QStringLiteral("Times New Roman");
     plain.points = 12;
     plain.color = 0;
@@ -274,7 +274,7 @@ void TestMarkupBuilders::fontTags_data()
     QTest::newRow("nothing selected")
         << plain << QString() << QStringLiteral("<FONT COLOR=\"black\" face=\"Times New Roman\" size=\"2\"></FONT>");
 
-    FontSpec italicUnderline = plain;
+    FontAttributes italicUnderline = plain;
     italicUnderline.italic = true;
     italicUnderline.underline = true;
     italicUnderline.points = 10.5;
@@ -283,7 +283,7 @@ void TestMarkupBuilders::fontTags_data()
         << italicUnderline << QStringLiteral("a\r\nb")
         << QStringLiteral("<I><U><FONT COLOR=\"black\" face=\"Times New Roman\" size=\"2\">a\r\nb</FONT></U></I>");
 
-    FontSpec strikeOnly = plain;
+    FontAttributes strikeOnly = plain;
     strikeOnly.strikethru = true;
     strikeOnly.points = 8;
     strikeOnly.color = 8421376;
@@ -294,7 +294,7 @@ void TestMarkupBuilders::fontTags_data()
 
 void TestMarkupBuilders::fontTags()
 {
-    QFETCH(FontSpec, font);
+    QFETCH(FontAttributes, font);
     QFETCH(QString, selected);
     QFETCH(QString, expected);
     QCOMPARE(fontTag(font, selected), expected);
